@@ -1,0 +1,45 @@
+#include "platform/errore.h"
+
+#include <map>
+
+namespace mangora {
+
+std::string messaggio_errore(int numero) {
+    static const std::map<int, std::string> testi = {
+        {err::chiamata_non_valida, "Chiamata di routine o argomento non validi"},
+        {err::overflow, "Overflow"},
+        {err::memoria_esaurita, "Memoria esaurita"},
+        {err::indice_fuori_intervallo, "Indice non compreso nell'intervallo"},
+        {err::divisione_per_zero, "Divisione per zero"},
+        {err::tipo_non_corrispondente, "Tipo non corrispondente"},
+        {err::file_non_trovato, "Impossibile trovare il file"},
+        {err::file_gia_aperto, "File già aperto"},
+        {err::file_esistente, "File già esistente"},
+        {err::fine_file, "Input oltre la fine del file"},
+        {err::permesso_negato, "Autorizzazione negata"},
+        {err::percorso_non_trovato, "Impossibile trovare il percorso"},
+        {err::oggetto_non_impostato, "Variabile oggetto o variabile del blocco With non impostata"},
+        {err::uso_non_valido_di_null, "Utilizzo non valido di Null"},
+        {err::campo_troppo_piccolo, "Campo troppo piccolo per accettare la quantità di dati che si è tentato di aggiungere"},
+        {err::aggiornamento_senza_addnew, "Update o CancelUpdate senza AddNew o Edit"},
+        {err::nessun_record_corrente, "Nessun record corrente"},
+        {err::campo_non_trovato, "Elemento non trovato in questo insieme"},
+        {err::tabella_non_trovata, "Impossibile trovare la tabella o la query di input"},
+        {err::tabella_esistente, "La tabella esiste già"},
+        {err::campo_esistente, "Impossibile definire il campo più di una volta"},
+        {err::indice_esistente, "L'indice esiste già"},
+        {err::indice_non_trovato, "Indice non valido per questa tabella"},
+        {err::database_non_riconosciuto, "Formato di database non riconosciuto"},
+        {err::file_in_uso, "Impossibile utilizzare il file: file già in uso"},
+        {err::tabella_aperta, "Impossibile bloccare la tabella: è attualmente in uso"},
+        {err::chiave_duplicata, "Impossibile eseguire l'operazione: chiave duplicata"},
+        {err::foglio, "Errore del foglio di calcolo"},
+    };
+    auto it = testi.find(numero);
+    return it != testi.end() ? it->second : "Errore definito dall'applicazione o dall'oggetto";
+}
+
+Errore::Errore(int numero, const std::string& messaggio)
+    : std::runtime_error(messaggio.empty() ? messaggio_errore(numero) : messaggio), numero_(numero) {}
+
+}  // namespace mangora

@@ -1,0 +1,43 @@
+#pragma once
+// Small text files, read in the two ways the program reads them and written
+// whole through a temporary file and a rename, so a failed write never
+// leaves a truncated file.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mangora {
+
+// Bytes to UTF-8: valid UTF-8 stays, anything else is read as Windows-1252.
+std::string decodifica_testo(std::string_view byte);
+
+// A text file read sequentially. Reading past the end raises error 62; a
+// missing file raises error 53 at construction.
+class FileTesto {
+public:
+    explicit FileTesto(const std::string& percorso);
+    static FileTesto da_testo(std::string contenuto);
+    bool eof() const;
+    // "Whole line": the text up to the line end, commas and quotes included.
+    std::string riga();
+    // "Items": up to a comma or a line end; leading blanks skipped; an item in
+    // double quotes may hold commas and loses its quotes.
+    std::string voce();
+    // An item read as a number (point as decimal separator); error 13 when it
+    // is not a number.
+    double numero();
+private:
+    FileTesto() = default;
+    std::string testo_;
+    std::size_t pos_ = 0;
+};
+
+// Every line of a file ("whole line" mode).
+std::vector<std::string> leggi_righe(const std::string& percorso);
+
+// Writes `contenuto` through a temporary file in the same folder and a rename.
+void scrivi_file(const std::string& percorso, std::string_view contenuto);
+// One value per line, each followed by a line end.
+void scrivi_righe(const std::string& percorso, const std::vector<std::string>& righe);
+
+}  // namespace mangora

@@ -1,0 +1,31 @@
+#pragma once
+// The number conventions of the program, in one place: never round ad hoc.
+#include <string>
+#include <string_view>
+
+namespace mangora {
+
+// Int: the largest whole number not above v (Int(-1.5) = -2).
+double Int(double v);
+// Fix: the whole part, towards zero.
+double Fix(double v);
+// CInt / CLng: nearest whole number, halves to even (CInt(2.5) = 2);
+// error 6 when out of the 16-bit / 32-bit range.
+int CInt(double v);
+long CLng(double v);
+// Val: the leading number of a text, point as decimal separator, blanks
+// skipped; 0 when there is none ("12.5kg" = 12.5, "abc" = 0).
+double Val(std::string_view s);
+// Str: decimal text with a leading blank for non-negative numbers.
+std::string Str(double v);
+// CStr-like: the shortest decimal text, no leading blank.
+std::string testo_numero(double v);
+// Format to n decimals with a point: half away from zero on the number's
+// shortest decimal form (12.345 gives "12.35").
+std::string Format(double v, int decimali);
+// The value a single-precision store keeps.
+inline float singola(double v) { return static_cast<float>(v); }
+// Round half away from zero to n decimals, on the shortest decimal form.
+double arrotonda(double v, int decimali);
+
+}  // namespace mangora

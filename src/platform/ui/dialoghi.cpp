@@ -1,0 +1,26 @@
+#include "platform/ui/dialoghi.h"
+
+#include <stdexcept>
+
+namespace mangora::ui {
+
+namespace {
+Dialoghi* backend = nullptr;
+}
+
+Dialoghi& dialoghi() {
+    if (!backend) throw std::logic_error("nessun backend dei dialoghi installato");
+    return *backend;
+}
+
+Dialoghi* imposta_dialoghi(Dialoghi* d) {
+    Dialoghi* prima = backend;
+    backend = d;
+    return prima;
+}
+
+std::string InputBox(const std::string& prompt, const std::string& titolo, const std::string& predefinito) {
+    return dialoghi().input_box(prompt, titolo, predefinito).value_or("");
+}
+
+}  // namespace mangora::ui

@@ -1,0 +1,69 @@
+#pragma once
+// Modal boxes and common dialogs. The program talks to one backend: Qt's
+// boxes in the program, a scripted backend in tests.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace mangora::ui {
+
+enum class Pulsanti { ok, ok_annulla, si_no_annulla, si_no };
+enum class Icona { nessuna, esclamazione };
+
+// Answer codes of the boxes (callers compare with these numbers).
+inline constexpr int risposta_ok = 1;
+inline constexpr int risposta_annulla = 2;
+inline constexpr int risposta_si = 6;
+inline constexpr int risposta_no = 7;
+
+struct Messaggio {
+    std::string testo;   // lines joined by "\r"
+    std::string titolo;
+    Pulsanti pulsanti = Pulsanti::ok;
+    Icona icona = Icona::nessuna;
+};
+
+struct RichiestaFile {
+    bool salva = false;              // save dialog, else open
+    std::string titolo;
+    std::string filtro;              // "Descrizione|*.ext|Altro|*.a;*.b"
+    std::string estensione_predefinita;
+    std::string cartella_iniziale;
+    std::string nome_iniziale;
+};
+
+struct Carattere {
+    std::string nome;
+    double dimensione = 10;
+    bool grassetto = false;
+    bool corsivo = false;
+};
+
+// Colours are kept in the stored form 0x00BBGGRR.
+using ColoreBGR = std::uint32_t;
+
+class Dialoghi {
+public:
+    virtual ~Dialoghi() = default;
+    virtual void beep() = 0;
+    // Shows a modal box and returns the code of the pressed button.
+    virtual int messaggio(const Messaggio& m) = 0;
+    // std::nullopt when the user cancels.
+    virtual std::optional<std::string> input_box(const std::string& prompt, const std::string& titolo,
+                                                 const std::string& predefinito) = 0;
+    virtual std::optional<std::string> file(const RichiestaFile& r) = 0;
+    virtual std::optional<Carattere> carattere(const Carattere& iniziale) = 0;
+    virtual std::optional<ColoreBGR> colore(ColoreBGR iniziale) = 0;
+    // The printer dialog; false when cancelled.
+    virtual bool stampante() = 0;
+};
+
+// The backend in use; a logic error when none was installed.
+Dialoghi& dialoghi();
+// Installs a backend and returns the previous one (nullptr for none).
+Dialoghi* imposta_dialoghi(Dialoghi* d);
+
+// The platform's input box: the typed text, "" when cancelled.
+std::string InputBox(const std::string& prompt, const std::string& titolo = "", const std::string& predefinito = "");
+
+}  // namespace mangora::ui

@@ -1,0 +1,41 @@
+#include "support/cartella_programma.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "core/stato.h"
+
+namespace fs = std::filesystem;
+
+namespace mangora::test {
+
+fs::path cartella_spedita() { return MANGORA_PROGRAM_DIR; }
+
+fs::path cartella_uscita_test() {
+    fs::path p = MANGORA_TEST_OUTPUT_DIR;
+    fs::create_directories(p);
+    return p;
+}
+
+CartellaProgramma::CartellaProgramma(bool vuota) : precedente_(fs::current_path()) {
+    static std::atomic<int> contatore{0};
+    percorso_ = fs::temp_directory_path() /
+                ("mangora-" + std::to_string(::getpid()) + "-" + std::to_string(contatore++));
+    fs::remove_all(percorso_);
+    fs::create_directories(percorso_);
+    if (!vuota && fs::exists(cartella_spedita()))
+        fs::copy(cartella_spedita(), percorso_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::current_path(percorso_);
+    dir_programma = con_separatore();
+}
+
+CartellaProgramma::~CartellaProgramma() {
+    std::error_code ec;
+    fs::current_path(precedente_, ec);
+    fs::remove_all(percorso_, ec);
+    dir_programma.clear();
+}
+
+}  // namespace mangora::test

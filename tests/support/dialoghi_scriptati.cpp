@@ -1,0 +1,115 @@
+#include "support/dialoghi_scriptati.h"
+
+#include <gtest/gtest.h>
+
+namespace mangora::test {
+
+DialoghiScriptati::DialoghiScriptati() : precedente_(ui::imposta_dialoghi(this)) {}
+DialoghiScriptati::~DialoghiScriptati() { ui::imposta_dialoghi(precedente_); }
+
+DialoghiScriptati& DialoghiScriptati::aggiungi(Atteso a) {
+    attesi_.push_back(std::move(a));
+    return *this;
+}
+
+DialoghiScriptati& DialoghiScriptati::avviso(std::string c) {
+    return aggiungi({Tipo::box, ui::Pulsanti::ok, ui::Icona::esclamazione, std::move(c), ui::risposta_ok});
+}
+DialoghiScriptati& DialoghiScriptati::ok(std::string c) {
+    return aggiungi({Tipo::box, ui::Pulsanti::ok, ui::Icona::nessuna, std::move(c), ui::risposta_ok});
+}
+DialoghiScriptati& DialoghiScriptati::ok_annulla(std::string c, int r) {
+    return aggiungi({Tipo::box, ui::Pulsanti::ok_annulla, ui::Icona::nessuna, std::move(c), r});
+}
+DialoghiScriptati& DialoghiScriptati::si_no(std::string c, int r) {
+    return aggiungi({Tipo::box, ui::Pulsanti::si_no, ui::Icona::nessuna, std::move(c), r});
+}
+DialoghiScriptati& DialoghiScriptati::si_no_annulla(std::string c, int r) {
+    return aggiungi({Tipo::box, ui::Pulsanti::si_no_annulla, ui::Icona::nessuna, std::move(c), r});
+}
+DialoghiScriptati& DialoghiScriptati::input_box(std::string c, std::optional<std::string> r) {
+    Atteso a{Tipo::input, {}, ui::Icona::nessuna, std::move(c)};
+    a.testo = std::move(r);
+    return aggiungi(std::move(a));
+}
+DialoghiScriptati& DialoghiScriptati::file(std::optional<std::string> r) {
+    Atteso a{Tipo::file};
+    a.testo = std::move(r);
+    return aggiungi(std::move(a));
+}
+DialoghiScriptati& DialoghiScriptati::carattere(std::optional<ui::Carattere> r) {
+    Atteso a{Tipo::carattere};
+    a.car = std::move(r);
+    return aggiungi(std::move(a));
+}
+DialoghiScriptati& DialoghiScriptati::colore(std::optional<ui::ColoreBGR> r) {
+    Atteso a{Tipo::colore};
+    a.col = r;
+    return aggiungi(std::move(a));
+}
+DialoghiScriptati& DialoghiScriptati::stampante(bool r) {
+    return aggiungi({Tipo::stampante, {}, ui::Icona::nessuna, {}, r ? 1 : 0});
+}
+DialoghiScriptati& DialoghiScriptati::tollera_altri(bool si) {
+    tollera_ = si;
+    return *this;
+}
+
+std::optional<DialoghiScriptati::Atteso> DialoghiScriptati::prossimo(Tipo t, const std::string& descrizione,
+                                                                     const std::string& testo) {
+    if (!attesi_.empty() && attesi_.front().tipo == t &&
+        (attesi_.front().contiene.empty() || testo.find(attesi_.front().contiene) != std::string::npos)) {
+        Atteso a = attesi_.front();
+        attesi_.pop_front();
+        return a;
+    }
+    if (!tollera_) {
+        ADD_FAILURE() << "Finestra non prevista: " << descrizione << " \"" << testo << "\""
+                      << (attesi_.empty() ? std::string(" (nessuna prevista)")
+                                          : " (prevista: \"" + attesi_.front().contiene + "\")");
+    }
+    return std::nullopt;
+}
+
+int DialoghiScriptati::messaggio(const ui::Messaggio& m) {
+    mostrati.push_back(m);
+    auto a = prossimo(Tipo::box, "messaggio «" + m.titolo + "»", m.testo);
+    if (a && a->pulsanti && (*a->pulsanti != m.pulsanti || a->icona != m.icona))
+        ADD_FAILURE() << "Pulsanti o icona diversi per \"" << m.testo << "\"";
+    if (a) return a->risposta;
+    switch (m.pulsanti) {
+        case ui::Pulsanti::si_no:
+        case ui::Pulsanti::si_no_annulla: return ui::risposta_si;
+        default: return ui::risposta_ok;
+    }
+}
+
+std::optional<std::string> DialoghiScriptati::input_box(const std::string& prompt, const std::string& titolo,
+                                                        const std::string&) {
+    prompt_input.push_back(prompt);
+    auto a = prossimo(Tipo::input, "input box «" + titolo + "»", prompt);
+    return a ? a->testo : std::nullopt;
+}
+
+std::optional<std::string> DialoghiScriptati::file(const ui::RichiestaFile& r) {
+    file_chiesti.push_back(r);
+    auto a = prossimo(Tipo::file, "dialogo file", r.titolo);
+    return a ? a->testo : std::nullopt;
+}
+
+std::optional<ui::Carattere> DialoghiScriptati::carattere(const ui::Carattere&) {
+    auto a = prossimo(Tipo::carattere, "dialogo carattere", "");
+    return a ? a->car : std::nullopt;
+}
+
+std::optional<ui::ColoreBGR> DialoghiScriptati::colore(ui::ColoreBGR) {
+    auto a = prossimo(Tipo::colore, "dialogo colore", "");
+    return a ? a->col : std::nullopt;
+}
+
+bool DialoghiScriptati::stampante() {
+    auto a = prossimo(Tipo::stampante, "dialogo stampante", "");
+    return a && a->risposta;
+}
+
+}  // namespace mangora::test

@@ -1,0 +1,71 @@
+#pragma once
+// A dialog backend for tests: each box the program shows must match the next
+// scripted one (kind and a part of its text); it is recorded and answered
+// with the scripted answer. A box that was not scripted fails the test and
+// is answered with its first button (or cancelled, for dialogs).
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/dialoghi.h"
+
+namespace mangora::test {
+
+class DialoghiScriptati : public ui::Dialoghi {
+public:
+    DialoghiScriptati();
+    ~DialoghiScriptati() override;
+
+    // Expected boxes, in order; `contiene` = a part of the text ("" = any).
+    DialoghiScriptati& avviso(std::string contiene = {});
+    DialoghiScriptati& ok(std::string contiene = {});
+    DialoghiScriptati& ok_annulla(std::string contiene, int risposta);
+    DialoghiScriptati& si_no(std::string contiene, int risposta);
+    DialoghiScriptati& si_no_annulla(std::string contiene, int risposta);
+    DialoghiScriptati& input_box(std::string contiene, std::optional<std::string> risposta);
+    DialoghiScriptati& file(std::optional<std::string> risposta);
+    DialoghiScriptati& carattere(std::optional<ui::Carattere> risposta);
+    DialoghiScriptati& colore(std::optional<ui::ColoreBGR> risposta);
+    DialoghiScriptati& stampante(bool risposta);
+    // Unexpected boxes are recorded and answered with their first button
+    // instead of failing the test.
+    DialoghiScriptati& tollera_altri(bool si = true);
+
+    // Every scripted box was shown.
+    bool finiti() const { return attesi_.empty(); }
+
+    std::vector<ui::Messaggio> mostrati;        // every box shown, in order
+    std::vector<std::string> prompt_input;      // every input box prompt
+    std::vector<ui::RichiestaFile> file_chiesti;
+    int beep_suonati = 0;
+
+    void beep() override { ++beep_suonati; }
+    int messaggio(const ui::Messaggio& m) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& titolo,
+                                         const std::string& predefinito) override;
+    std::optional<std::string> file(const ui::RichiestaFile& r) override;
+    std::optional<ui::Carattere> carattere(const ui::Carattere& iniziale) override;
+    std::optional<ui::ColoreBGR> colore(ui::ColoreBGR iniziale) override;
+    bool stampante() override;
+
+private:
+    enum class Tipo { box, input, file, carattere, colore, stampante };
+    struct Atteso {
+        Tipo tipo;
+        std::optional<ui::Pulsanti> pulsanti;
+        ui::Icona icona = ui::Icona::nessuna;
+        std::string contiene;
+        int risposta = 0;
+        std::optional<std::string> testo;
+        std::optional<ui::Carattere> car;
+        std::optional<ui::ColoreBGR> col;
+    };
+    DialoghiScriptati& aggiungi(Atteso a);
+    std::optional<Atteso> prossimo(Tipo t, const std::string& descrizione, const std::string& testo);
+    std::deque<Atteso> attesi_;
+    bool tollera_ = false;
+    ui::Dialoghi* precedente_;
+};
+
+}  // namespace mangora::test
