@@ -1,0 +1,16 @@
+#include "parameters/stato.h"
+
+namespace mangora {
+
+void azzera_stato_parameters() {
+    for (auto* a : {&nome_par, &nome_breve_par, &unita_par, &unita_par_tot, &nome_brill_par, &fattore_brill_par})
+        for (auto& riga : *a) riga.fill({});
+    for (auto& riga : par_no_ricalcolo) riga.fill(0);
+    for (auto& riga : campo_dati_par) riga.fill(0);
+    for (auto& riga : esp_alim_par) riga.fill(0);
+    for (auto& riga : esp_concentr_par) riga.fill(0);
+    n_param_tipo.fill(0);
+    for (auto& riga : num_par_ord) riga.fill(0);
+}
+
+}  // namespace mangora

@@ -1,0 +1,31 @@
+#pragma once
+// Shared state of the parameter model: the catalogue of the open feed
+// database, indexed by kind (1 classification, 2 input, 3 pure,
+// 4 calculated) and parameter number (1 to 100).
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mangora {
+
+template <class T>
+using PerTipo = std::array<std::array<T, 101>, 6>;  // (kind 0..5, number 0..100)
+
+inline PerTipo<std::string> nome_par;
+inline PerTipo<std::string> nome_breve_par;  // padded with blanks to 8 characters
+inline PerTipo<std::string> unita_par;
+inline PerTipo<std::string> unita_par_tot;
+inline PerTipo<std::string> nome_brill_par;
+inline PerTipo<std::string> fattore_brill_par;
+inline PerTipo<double> par_no_ricalcolo;
+inline PerTipo<float> campo_dati_par;  // ordinal: field of the value table
+// Column 1 for input, 2 for calculated parameters (kind / 2).
+inline std::array<std::array<float, 101>, 3> esp_alim_par{};
+inline std::array<std::array<float, 101>, 3> esp_concentr_par{};
+inline std::array<std::int16_t, 6> n_param_tipo{};
+// (kind − 1, order slot) → parameter number; 0 none found, 100 lost from the base order.
+inline std::array<std::array<std::int16_t, 101>, 4> num_par_ord{};
+
+void azzera_stato_parameters();  // tests start from here
+
+}  // namespace mangora
