@@ -4,6 +4,14 @@ namespace mangora {
 
 void azzera_stato_core() {
     dir_programma.clear();
+    db_attivo.clear();
+    db_secondo.clear();
+    db_alimenti = {};
+    db_alimenti2 = {};
+    for (auto* a : {&tab_param, &tab_dati, &tab_param2, &tab_dati2}) a->fill({});
+    tab_interne = {};
+    tab_ord_par = {};
+    foglio_excel.clear();
 }
 
 }  // namespace mangora

@@ -1,11 +1,33 @@
 #pragma once
 // Shared state of start-up, settings and the feed database.
+#include <array>
 #include <string>
+
+#include "platform/db/db.h"
 
 namespace mangora {
 
 // The program folder with its trailing separator: prefix of every working file.
 inline std::string dir_programma;
+
+// Full paths of the active and of the second feed database.
+inline std::string db_attivo;
+inline std::string db_secondo;
+
+// Handles of the feed database that stay open for the run; index 1..4 is the
+// parameter kind ("param_class", "param_inp", "param_puri", "param_calc" and
+// "dati_class", "dati_inp", "dati_puri", "dati_calc").
+inline db::Database db_alimenti;
+inline std::array<db::Recordset, 5> tab_param;
+inline std::array<db::Recordset, 5> tab_dati;
+inline db::Recordset tab_interne;
+inline db::Recordset tab_ord_par;
+inline db::Database db_alimenti2;
+inline std::array<db::Recordset, 5> tab_param2;
+inline std::array<db::Recordset, 5> tab_dati2;
+
+// File name, in the program folder, of the companion workbook of the active feed database.
+inline std::string foglio_excel;
 
 void azzera_stato_core();  // tests start from here
 
