@@ -11,6 +11,9 @@ void azzera_stato_core() {
     for (auto* a : {&tab_param, &tab_dati, &tab_param2, &tab_dati2}) a->fill({});
     tab_interne = {};
     tab_ord_par = {};
+    tab_ord_specie = {};
+    tab_limiti_specie = {};
+    tab_perc_specie = {};
     foglio_excel.clear();
 }
 

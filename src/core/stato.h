@@ -26,6 +26,11 @@ inline db::Database db_alimenti2;
 inline std::array<db::Recordset, 5> tab_param2;
 inline std::array<db::Recordset, 5> tab_dati2;
 
+// Species tables of the feed database, opened by the species configuration.
+inline db::Recordset tab_ord_specie;
+inline db::Recordset tab_limiti_specie;
+inline db::Recordset tab_perc_specie;
+
 // File name, in the program folder, of the companion workbook of the active feed database.
 inline std::string foglio_excel;
 

@@ -31,6 +31,12 @@ inline std::array<std::array<std::int16_t, 101>, 4> num_par_ord{};
 inline std::string ordine_base_par_inp, ordine_base_par_puri, ordine_base_par_calc;
 inline std::string ordine_par_inp, ordine_par_puri, ordine_par_calc;
 
+// The one workbook held open (see foglio_calcolo.h) and the companion workbook's switches.
+inline int foglio_aperto = 0;            // 1 while a workbook is held
+inline int formule_esterne_attive = 0;   // 1 while the user formulas of the companion workbook are in use
+inline std::array<std::string, 301> testi_foglio;  // texts written into one workbook row
+inline int colonna_cursore = 0;          // workbook column of the active species and category
+
 void azzera_stato_parameters();  // tests start from here
 
 }  // namespace mangora
