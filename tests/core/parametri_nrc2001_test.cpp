@@ -46,7 +46,8 @@ protected:
 
 TEST_F(ParametriNrc2001, InstallaLeQuattroRigheEGliDaUnoSlot) {
     prepara({});
-    esci_verifica_parametri_puri();
+    EXPECT_TRUE(scrivi_parametri_puri_nrc2001());
+    avvia();
 
     struct {
         int n;
@@ -79,7 +80,8 @@ TEST_F(ParametriNrc2001, InstallaLeQuattroRigheEGliDaUnoSlot) {
 // the abbreviations there, so the next start finds it done and changes nothing.
 TEST_F(ParametriNrc2001, DopoUnaInstallazioneIlRiavvioNonInstallaPiu) {
     prepara({});
-    esci_verifica_parametri_puri();
+    EXPECT_TRUE(scrivi_parametri_puri_nrc2001());
+    avvia();
     {
         db::Recordset t = riga_pura(46);
         t.edit();
@@ -87,18 +89,21 @@ TEST_F(ParametriNrc2001, DopoUnaInstallazioneIlRiavvioNonInstallaPiu) {
         t.update();
     }
     avvia();
-    esci_verifica_parametri_puri();
+    EXPECT_FALSE(scrivi_parametri_puri_nrc2001());
     EXPECT_EQ(riga_pura(46)(0).testo(), "Nome scelto dall'utente");
     EXPECT_EQ(nome_par[3][46], "Nome scelto dall'utente");
 }
 
 TEST_F(ParametriNrc2001, SlotOccupatoDaAltroNonVieneToccato) {
     prepara({{146, "Altro"}});
-    esci_verifica_parametri_puri();
+    EXPECT_TRUE(scrivi_parametri_puri_nrc2001());
     db::Recordset t = feed.apri_tabella("ord_par");
     t.indice("ordine");
     t.seek("=", 146);
-    EXPECT_EQ(t("parabb").testo_o_vuoto().substr(0, 7), "PAF-NRC");  // given by the catalogue's reconciliation
+    EXPECT_EQ(t("parabb").testo(), "Altro");
+    avvia();  // the reload's reconciliation gives the slot to parameter 46
+    t.seek("=", 146);
+    EXPECT_EQ(t("parabb").testo_o_vuoto().substr(0, 7), "PAF-NRC");
     t.seek("=", 147);
     EXPECT_EQ(t("parabb").testo(), "P.A-NRC");
 }

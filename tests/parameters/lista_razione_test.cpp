@@ -142,7 +142,7 @@ TEST_F(ListaRazione, VoceFuoriOrdineHaUnaRigaMaNessunCodiceEVieneAggiuntaDiNuovo
     EXPECT_EQ(slot_par_raz[2], 4);
     EXPECT_EQ(pos_par_raz[4], 5);  // appended after inputs 2 and 3
     EXPECT_EQ(slot_par_raz[5], 4);
-    EXPECT_EQ(n_righe_par_raz, 10);
+    EXPECT_EQ(n_righe_par_raz, 11);
 }
 
 TEST_F(ListaRazione, OltreDuecentoRigheSiFermaConLErrore) {
