@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/errore.h"
+#include "platform/numeri.h"
 #include "platform/percorsi.h"
 
 namespace mangora {
@@ -90,13 +91,20 @@ std::string decodifica_testo(std::string_view byte) {
     return out;
 }
 
-FileTesto::FileTesto(const std::string& percorso) {
+namespace {
+// The bytes of a file; error 53 when it is missing or not a regular file.
+std::string leggi_byte(const std::string& percorso) {
+    if (!esiste_file(percorso)) throw Errore(err::file_non_trovato);
     std::ifstream in(trova_percorso(percorso), std::ios::binary);
-    if (!in || !esiste_file(percorso)) throw Errore(err::file_non_trovato);
+    if (!in) throw Errore(err::permesso_negato);
     std::ostringstream ss;
     ss << in.rdbuf();
-    testo_ = decodifica_testo(ss.str());
+    if (in.bad()) throw Errore(57, "Errore di I/O sul dispositivo");
+    return ss.str();
 }
+}  // namespace
+
+FileTesto::FileTesto(const std::string& percorso) : testo_(decodifica_testo(leggi_byte(percorso))) {}
 
 FileTesto FileTesto::da_testo(std::string contenuto) {
     FileTesto f;
@@ -145,15 +153,7 @@ std::string FileTesto::voce() {
 
 double FileTesto::numero() {
     std::string v = voce();
-    if (v.empty()) return 0;
-    const char* p = v.c_str();
-    const char* fine = p + v.size();
-    if (*p == '+') ++p;
-    double d = 0;
-    auto r = std::from_chars(p, fine, d);
-    if (r.ec == std::errc::result_out_of_range) throw Errore(err::overflow);
-    if (r.ec != std::errc() || r.ptr != fine) throw Errore(err::tipo_non_corrispondente);
-    return d;
+    return v.empty() ? 0 : CDbl(v);
 }
 
 std::vector<std::string> leggi_righe(const std::string& percorso) {
@@ -200,6 +200,12 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+void copia_file(const std::string& da, const std::string& a) {
+    std::string byte = leggi_byte(da);
+    scrivi_file(a, byte);
+    if (leggi_byte(a) != byte) throw Errore(57, "Errore di I/O sul dispositivo");
 }
 
 void scrivi_righe(const std::string& percorso, const std::vector<std::string>& righe) {
