@@ -51,14 +51,18 @@ std::string testo_formula(const ixion::model_context& m, const ixion::abs_addres
 void sostituisci_file(const std::string& destinazione, const std::function<void(const std::string&)>& scrivi) {
     namespace fs = std::filesystem;
     const std::string temporaneo = destinazione + ".tmp";
+    std::error_code ec;
+    fs::path cartella = fs::path(destinazione).parent_path();
+    if (!cartella.empty() && !fs::is_directory(cartella, ec))
+        throw Errore(err::percorso_non_trovato, "Cartella non trovata: \"" + cartella.string() + "\".");
     try {
         scrivi(temporaneo);
         fs::rename(temporaneo, destinazione);
     } catch (const fs::filesystem_error& e) {
         std::error_code ignora;
         fs::remove(temporaneo, ignora);
-        throw Errore(err::permesso_negato, "Impossibile salvare il foglio \"" + destinazione + "\": " +
-                                               e.code().message() + ".");
+        throw Errore(err::permesso_negato, "Impossibile salvare il foglio \"" + destinazione +
+                                               "\" (errore di sistema: " + e.code().message() + ").");
     } catch (...) {
         std::error_code ignora;
         fs::remove(temporaneo, ignora);

@@ -61,6 +61,7 @@ public:
         return doc;
     }
 
+    // Writes a part, adding it when the archive has none of that name.
     void sostituisci(const std::string& nome, const pugi::xml_document& doc) {
         struct Scrittore : pugi::xml_writer {
             std::string testo;
@@ -70,7 +71,10 @@ public:
         contenuti_.push_back(std::move(w.testo));  // the archive reads it at closing
         const std::string& c = contenuti_.back();
         zip_source_t* s = zip_source_buffer(z_, c.data(), c.size(), 0);
-        if (!s || zip_file_replace(z_, indice(nome), s, ZIP_FL_ENC_UTF_8) < 0) {
+        zip_int64_t i = indice(nome);
+        bool fatto = s && (i >= 0 ? zip_file_replace(z_, i, s, ZIP_FL_ENC_UTF_8) >= 0
+                                  : zip_file_add(z_, nome.c_str(), s, ZIP_FL_ENC_UTF_8) >= 0);
+        if (!fatto) {
             if (s) zip_source_free(s);
             guasto("impossibile aggiornare la parte " + nome);
         }
@@ -175,20 +179,28 @@ void imposta(pugi::xml_node n, const char* nome, const std::string& valore) {
     a.set_value(valore.c_str());
 }
 
+// Element names of a sheet, with the prefix its root uses.
+struct Nomi {
+    explicit Nomi(const std::string& p)
+        : sheetData(p + "sheetData"), row(p + "row"), c(p + "c"), f(p + "f"), v(p + "v"), si(p + "si"), t(p + "t"),
+          r(p + "r") {}
+    std::string sheetData, row, c, f, v, si, t, r;
+};
+
 // The first sheet's cells by position. Rows and cells without a reference
 // get the one their place implies, so that new cells can be put in order.
 class Foglio {
 public:
-    Foglio(pugi::xml_node radice) : p_(prefisso(radice)), dati_(radice.child((p_ + "sheetData").c_str())) {
-        if (!dati_) dati_ = radice.append_child((p_ + "sheetData").c_str());
+    explicit Foglio(pugi::xml_node radice) : n_(prefisso(radice)), dati_(radice.child(n_.sheetData.c_str())) {
+        if (!dati_) dati_ = radice.append_child(n_.sheetData.c_str());
         int riga_precedente = 0;
-        for (auto r : dati_.children((p_ + "row").c_str())) {
+        for (auto r : dati_.children(n_.row.c_str())) {
             int n = r.attribute("r").as_int(riga_precedente + 1);
             imposta(r, "r", std::to_string(n));
             righe_[n] = r;
             riga_precedente = n;
             int colonna_precedente = 0;
-            for (auto c : r.children((p_ + "c").c_str())) {
+            for (auto c : r.children(n_.c.c_str())) {
                 auto [rr, cc] = leggi_riferimento(c.attribute("r").value());
                 int colonna = rr == n ? cc : colonna_precedente + 1;
                 imposta(c, "r", riferimento(n, colonna));
@@ -197,7 +209,7 @@ public:
         }
     }
 
-    const std::string& p() const { return p_; }
+    const Nomi& n() const { return n_; }
     pugi::xml_node dati() const { return dati_; }
 
     // The cell element at (riga, colonna), made when missing.
@@ -205,17 +217,17 @@ public:
         auto& r = righe_[riga];
         if (!r) {
             auto dopo = righe_.upper_bound(riga);
-            r = dopo == righe_.end() ? dati_.append_child((p_ + "row").c_str())
-                                     : dati_.insert_child_before((p_ + "row").c_str(), dopo->second);
+            r = dopo == righe_.end() ? dati_.append_child(n_.row.c_str())
+                                     : dati_.insert_child_before(n_.row.c_str(), dopo->second);
             imposta(r, "r", std::to_string(riga));
         }
         r.remove_attribute("spans");  // a hint of the row's extent, which may grow
-        for (auto c : r.children((p_ + "c").c_str())) {
+        for (auto c : r.children(n_.c.c_str())) {
             int cc = leggi_riferimento(c.attribute("r").value()).second;
             if (cc == colonna) return c;
-            if (cc > colonna) return nuova_cella(r.insert_child_before((p_ + "c").c_str(), c), riga, colonna);
+            if (cc > colonna) return nuova_cella(r.insert_child_before(n_.c.c_str(), c), riga, colonna);
         }
-        return nuova_cella(r.append_child((p_ + "c").c_str()), riga, colonna);
+        return nuova_cella(r.append_child(n_.c.c_str()), riga, colonna);
     }
 
 private:
@@ -223,9 +235,119 @@ private:
         imposta(c, "r", riferimento(riga, colonna));
         return c;
     }
-    std::string p_;
+    Nomi n_;
     pugi::xml_node dati_;
     std::map<int, pugi::xml_node> righe_;
+};
+
+// The package's list of parts and the workbook's relationships, changed
+// together when a part goes or comes.
+struct Pacchetto {
+    Archivio& a;
+    std::string parte_cartella;
+    pugi::xml_document rels;
+    pugi::xml_document tipi;
+
+    Pacchetto(Archivio& archivio, std::string cartella)
+        : a(archivio), parte_cartella(std::move(cartella)), rels(a.xml(relazioni_di(parte_cartella))),
+          tipi(a.xml("[Content_Types].xml")) {}
+
+    std::string parte(std::string_view tipo_finale, std::string_view id = {}) const {
+        std::string b = bersaglio_relazione(rels, tipo_finale, id);
+        return b.empty() ? b : unisci(cartella_parte(parte_cartella), b);
+    }
+
+    void aggiungi(const std::string& parte, const std::string& tipo_relazione, const std::string& tipo_contenuto) {
+        auto radice = rels.document_element();
+        std::string id;
+        for (int k = 1; id.empty(); ++k) {
+            id = "rId" + std::to_string(k);
+            for (auto r : radice.children())
+                if (id == r.attribute("Id").value()) id.clear();
+        }
+        auto r = radice.append_child("Relationship");
+        r.append_attribute("Id").set_value(id.c_str());
+        r.append_attribute("Type").set_value(tipo_relazione.c_str());
+        r.append_attribute("Target").set_value(parte.substr(cartella_parte(parte_cartella).size()).c_str());
+        auto o = tipi.document_element().append_child("Override");
+        o.append_attribute("PartName").set_value(("/" + parte).c_str());
+        o.append_attribute("ContentType").set_value(tipo_contenuto.c_str());
+    }
+
+    void togli(std::string_view tipo_finale) {
+        const std::string via = parte(tipo_finale);
+        if (via.empty()) return;
+        for (auto r : rels.document_element().children())
+            if (std::string_view(r.attribute("Type").value()).ends_with(tipo_finale)) {
+                rels.document_element().remove_child(r);
+                break;
+            }
+        for (auto o : tipi.document_element().children())
+            if (("/" + via) == o.attribute("PartName").value()) {
+                tipi.document_element().remove_child(o);
+                break;
+            }
+        a.elimina(via);
+    }
+
+    void salva() {
+        a.sostituisci(relazioni_di(parte_cartella), rels);
+        a.sostituisci("[Content_Types].xml", tipi);
+    }
+};
+
+// The workbook's shared string table, where written texts go (readers
+// know it better than texts kept in the cell); made when the file has none.
+class Stringhe {
+public:
+    explicit Stringhe(Pacchetto& p) : p_(p), parte_(p.parte("/sharedStrings")), n_("") {
+        if (parte_.empty()) {
+            parte_ = cartella_parte(p.parte_cartella) + "sharedStrings.xml";
+            doc_.append_child(pugi::node_declaration).append_attribute("version").set_value("1.0");
+            doc_.append_child("sst").append_attribute("xmlns").set_value(
+                "http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+            nuova_ = true;
+            return;
+        }
+        doc_ = p.a.xml(parte_);
+        n_ = Nomi(prefisso(doc_.document_element()));
+        for (auto si : doc_.document_element().children(n_.si.c_str())) {
+            auto t = si.child(n_.t.c_str());
+            if (t && !si.child(n_.r.c_str())) indici_.emplace(t.text().get(), quante_);  // plain texts only
+            ++quante_;
+        }
+    }
+
+    int indice(const std::string& testo) {
+        ++riferimenti_;
+        auto [it, nuovo] = indici_.emplace(testo, quante_);
+        if (!nuovo) return it->second;
+        auto t = doc_.document_element().append_child(n_.si.c_str()).append_child(n_.t.c_str());
+        t.append_attribute("xml:space").set_value("preserve");
+        t.text().set(testo.c_str());
+        return quante_++;
+    }
+
+    void salva() {
+        if (riferimenti_ == 0) return;
+        auto sst = doc_.document_element();
+        imposta(sst, "count", std::to_string(std::max(quante_, sst.attribute("count").as_int() + riferimenti_)));
+        imposta(sst, "uniqueCount", std::to_string(quante_));
+        p_.a.sostituisci(parte_, doc_);
+        if (nuova_)
+            p_.aggiungi(parte_, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings",
+                        "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+    }
+
+private:
+    Pacchetto& p_;
+    std::string parte_;
+    Nomi n_;
+    pugi::xml_document doc_;
+    std::map<std::string, int> indici_;
+    int quante_ = 0;
+    int riferimenti_ = 0;
+    bool nuova_ = false;
 };
 
 // Content goes, reference and style stay.
@@ -240,12 +362,12 @@ void svuota_cella(pugi::xml_node c) {
 // A shared formula's text lives in its first cell; before that cell is
 // overwritten, every cell of the group gets its own formula text.
 void separa_formula_condivisa(Foglio& f, pugi::xml_node cella, const ixion::model_context& m) {
-    auto formula = cella.child((f.p() + "f").c_str());
+    auto formula = cella.child(f.n().f.c_str());
     if (std::string_view(formula.attribute("t").value()) != "shared" || formula.text().empty()) return;
     std::string indice = formula.attribute("si").value();
-    for (auto r : f.dati().children((f.p() + "row").c_str()))
-        for (auto c : r.children((f.p() + "c").c_str())) {
-            auto fc = c.child((f.p() + "f").c_str());
+    for (auto r : f.dati().children(f.n().row.c_str()))
+        for (auto c : r.children(f.n().c.c_str())) {
+            auto fc = c.child(f.n().f.c_str());
             if (std::string_view(fc.attribute("t").value()) != "shared" || indice != fc.attribute("si").value())
                 continue;
             auto [riga, colonna] = leggi_riferimento(c.attribute("r").value());
@@ -260,21 +382,19 @@ void separa_formula_condivisa(Foglio& f, pugi::xml_node cella, const ixion::mode
         }
 }
 
-void scrivi_cella(pugi::xml_node c, const Scritta& s, const std::string& p) {
+void scrivi_cella(pugi::xml_node c, const Scritta& s, const Nomi& n, Stringhe& stringhe) {
     svuota_cella(c);
     switch (s.tipo) {
     case Scritta::Tipo::numero:
-        c.append_child((p + "v").c_str()).text().set(numero_xml(s.numero).c_str());
+        c.append_child(n.v.c_str()).text().set(numero_xml(s.numero).c_str());
         break;
     case Scritta::Tipo::testo: {
-        imposta(c, "t", "inlineStr");
-        auto t = c.append_child((p + "is").c_str()).append_child((p + "t").c_str());
-        t.append_attribute("xml:space").set_value("preserve");
-        t.text().set(s.testo.c_str());
+        imposta(c, "t", "s");
+        c.append_child(n.v.c_str()).text().set(stringhe.indice(s.testo));
         break;
     }
     case Scritta::Tipo::formula:
-        c.append_child((p + "f").c_str()).text().set(s.testo.c_str());
+        c.append_child(n.f.c_str()).text().set(s.testo.c_str());
         break;
     case Scritta::Tipo::vuota:
         if (!c.attribute("s")) c.parent().remove_child(c);
@@ -284,9 +404,9 @@ void scrivi_cella(pugi::xml_node c, const Scritta& s, const std::string& p) {
 
 // Every formula cell of the sheet carries the result we computed.
 void aggiorna_risultati(Foglio& f, const ixion::model_context& m) {
-    for (auto r : f.dati().children((f.p() + "row").c_str()))
-        for (auto c : r.children((f.p() + "c").c_str())) {
-            if (!c.child((f.p() + "f").c_str())) continue;
+    for (auto r : f.dati().children(f.n().row.c_str()))
+        for (auto c : r.children(f.n().c.c_str())) {
+            if (!c.child(f.n().f.c_str())) continue;
             auto [riga, colonna] = leggi_riferimento(c.attribute("r").value());
             ixion::abs_address_t pos(0, riga - 1, colonna - 1);
             if (m.get_celltype(pos) != ixion::celltype_t::formula) continue;
@@ -309,8 +429,8 @@ void aggiorna_risultati(Foglio& f, const ixion::model_context& m) {
             }
             c.remove_attribute("t");
             if (!tipo.empty()) imposta(c, "t", tipo);
-            auto v = c.child((f.p() + "v").c_str());
-            if (!v) v = c.append_child((f.p() + "v").c_str());
+            auto v = c.child(f.n().v.c_str());
+            if (!v) v = c.append_child(f.n().v.c_str());
             v.text().set(valore.c_str());
         }
 }
@@ -347,55 +467,36 @@ void chiedi_ricalcolo(pugi::xml_node radice) {
     imposta(calc, "fullCalcOnLoad", "1");
 }
 
-void togli_catena_di_calcolo(Archivio& a, const std::string& parte_cartella, pugi::xml_document& rels_cartella) {
-    for (auto r : rels_cartella.document_element().children()) {
-        if (r.type() != pugi::node_element || !std::string_view(r.attribute("Type").value()).ends_with("/calcChain"))
-            continue;
-        std::string parte = unisci(cartella_parte(parte_cartella), r.attribute("Target").value());
-        rels_cartella.document_element().remove_child(r);
-        a.sostituisci(relazioni_di(parte_cartella), rels_cartella);
-        a.elimina(parte);
-        auto tipi = a.xml("[Content_Types].xml");
-        for (auto o : tipi.document_element().children())
-            if (("/" + parte) == o.attribute("PartName").value()) {
-                tipi.document_element().remove_child(o);
-                break;
-            }
-        a.sostituisci("[Content_Types].xml", tipi);
-        return;
-    }
-}
-
 }  // namespace
 
 void aggiorna_xlsx(DatiCartella& d, const std::string& percorso) {
     Archivio a(percorso);
-    std::string parte_cartella = unisci("", bersaglio_relazione(a.xml("_rels/.rels"), "/officeDocument", {}));
-    auto cartella = a.xml(parte_cartella);
-    auto rels_cartella = a.xml(relazioni_di(parte_cartella));
-
+    Pacchetto pacchetto(a, unisci("", bersaglio_relazione(a.xml("_rels/.rels"), "/officeDocument", {})));
+    auto cartella = a.xml(pacchetto.parte_cartella);
     pugi::xml_node radice = cartella.document_element();
     std::string p = prefisso(radice);
     pugi::xml_node primo = radice.child((p + "sheets").c_str()).child((p + "sheet").c_str());
-    std::string id = attributo_locale(primo, "id").value();
-    if (id.empty()) a.guasto("il primo foglio non è stato trovato");
-    std::string parte_foglio = unisci(cartella_parte(parte_cartella), bersaglio_relazione(rels_cartella, {}, id));
+    std::string parte_foglio = pacchetto.parte({}, attributo_locale(primo, "id").value());
+    if (parte_foglio.empty()) a.guasto("il primo foglio non è stato trovato");
 
     auto foglio_xml = a.xml(parte_foglio);
     Foglio foglio(foglio_xml.document_element());
+    Stringhe stringhe(pacchetto);
     const auto& m = d.modello();
     for (const auto& [pos, s] : d.scritte) {
         auto c = foglio.cella(pos.first, pos.second);
         separa_formula_condivisa(foglio, c, m);
-        scrivi_cella(c, s, foglio.p());
+        scrivi_cella(c, s, foglio.n(), stringhe);
     }
     aggiorna_risultati(foglio, m);
-    aggiorna_dimensione(foglio_xml.document_element(), foglio.p(), d.scritte);
+    aggiorna_dimensione(foglio_xml.document_element(), prefisso(foglio_xml.document_element()), d.scritte);
     a.sostituisci(parte_foglio, foglio_xml);
+    stringhe.salva();
 
     chiedi_ricalcolo(radice);
-    a.sostituisci(parte_cartella, cartella);
-    togli_catena_di_calcolo(a, parte_cartella, rels_cartella);
+    a.sostituisci(pacchetto.parte_cartella, cartella);
+    pacchetto.togli("/calcChain");
+    pacchetto.salva();
     a.chiudi();
 }
 
