@@ -10,6 +10,7 @@
 
 #include "platform/errore.h"
 #include "support/cartella_programma.h"
+#include "xls_minimo.h"
 
 namespace mangora::sheet {
 namespace {
@@ -245,6 +246,28 @@ TEST(Foglio, ApreOdsECsv) {
     EXPECT_EQ(csv.numero(2, 3), 9.25);
     EXPECT_EQ(csv.testo(3, 1), "Mais, granella");
     EXPECT_EQ(csv.numero(3, 2), 88);
+}
+
+TEST(Foglio, LeggeIValoriDiUnVecchioXls) {
+    CartellaProgramma dir(true);
+    test::CelleXls celle = {{{1, 1}, std::string("Essenza")}, {{1, 2}, std::string("SS")},
+                            {{2, 1}, std::string("Fieno di prato")}, {{2, 2}, 86.5}};
+    for (int riga = 4; riga <= 303; ++riga) celle[{riga, 3}] = riga * 0.5;
+    test::scrivi_xls(dir.file("vecchio.xls"), "Foglio1", celle);
+
+    Cartella c = Cartella::apri(dir.file("vecchio.xls"));
+    EXPECT_EQ(c.testo(1, 1), "Essenza");
+    EXPECT_EQ(c.testo(2, 1), "Fieno di prato");
+    EXPECT_EQ(c.numero(2, 2), 86.5);
+    EXPECT_EQ(c.numero(4, 3), 2);
+    EXPECT_EQ(c.numero(303, 3), 151.5);
+    EXPECT_EQ(c.valore(3, 1).tipo, Valore::Tipo::vuoto);
+    // Written back, it becomes an .xlsx with the same values.
+    c.scrivi(2, 2, 90.0);
+    c.salva_come(dir.file("nuovo.xlsx"));
+    Cartella r = Cartella::apri(dir.file("nuovo.xlsx"));
+    EXPECT_EQ(r.numero(2, 2), 90);
+    EXPECT_EQ(r.numero(303, 3), 151.5);
 }
 
 TEST(Foglio, ErroriChiariSenzaArresti) {
