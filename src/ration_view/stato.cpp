@@ -2,6 +2,12 @@
 
 namespace mangora {
 
-void azzera_stato_ration_view() { rapporto_righe_indicatori.fill({}); }
+void azzera_stato_ration_view() {
+    n_righe_modello = 0;
+    nome_riga_corn.fill({});
+    suffisso_riga_corn.fill({});
+    for (auto& r : regole_score) r.fill(0);
+    rapporto_righe_indicatori.fill({});
+}
 
 }  // namespace mangora
