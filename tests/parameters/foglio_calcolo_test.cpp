@@ -127,7 +127,9 @@ TEST_F(ConFoglioCompagno, RispostaNoNomiNonSalvatiEStatoNoto) {
         EXPECT_TRUE(d.finiti());
         EXPECT_EQ(foglio_aperto, formule);
         EXPECT_EQ(cartella_excel.has_value(), formule == 1);
-        if (cartella_excel) EXPECT_EQ(cartella_excel->testo(5, 2), "PG");
+        if (cartella_excel) {
+            EXPECT_EQ(cartella_excel->testo(5, 2), "PG");
+        }
         EXPECT_EQ(sheet::Cartella::apri(dir.file("analisi.xlsx")).testo(5, 2), "PG");
     }
 }
