@@ -219,6 +219,10 @@ std::string Cartella::testo(int riga, int colonna) {
 void Cartella::salva() {
     if (d_->percorso.empty())
         throw Errore(err::foglio, "La cartella di lavoro non ha ancora un file: indicane il nome.");
+    // Writing .xlsx content over an .ods, .csv or .xls file would ruin it for its own program.
+    if (d_->origine == Origine::altro)
+        throw Errore(err::foglio, "Il file \"" + d_->percorso +
+                                      "\" è in un formato che il programma non riscrive: salvalo come .xlsx.");
     salva_come(d_->percorso);
 }
 

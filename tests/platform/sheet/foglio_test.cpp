@@ -142,6 +142,7 @@ TEST(Foglio, ScritturaSulPostoConservaFormuleFormatiEAltriFogli) {
     {
         Cartella c = Cartella::apri(file);
         EXPECT_EQ(c.numero(204, 3), 21);  // computed on opening, the file held no result
+        EXPECT_EQ(c.valore(205, 3).tipo, Valore::Tipo::errore);  // a circular reference
         c.scrivi(4, 3, 5.0);
         c.scrivi(4, 1, "Sostanza <secca> & co.");
         c.scrivi(320, 5, 1.5);             // beyond the rows the file had
@@ -246,6 +247,9 @@ TEST(Foglio, ApreOdsECsv) {
     EXPECT_EQ(csv.numero(2, 3), 9.25);
     EXPECT_EQ(csv.testo(3, 1), "Mais, granella");
     EXPECT_EQ(csv.numero(3, 2), 88);
+    csv.scrivi(2, 2, 1.0);
+    EXPECT_THROW(csv.salva(), Errore);  // the user's text file is not overwritten with .xlsx content
+    EXPECT_EQ(Cartella::apri(dir.file("dati.csv")).numero(2, 2), 86.5);
 }
 
 TEST(Foglio, LeggeIValoriDiUnVecchioXls) {
