@@ -51,6 +51,8 @@ std::unique_ptr<orcus::spreadsheet::document> documento_vuoto();
 
 // Reads `percorso` into `d` (sets doc and origine); content decides the format.
 void carica(DatiCartella& d, const std::string& percorso);
+// Reads a text file of values into `doc`.
+void carica_csv(orcus::spreadsheet::document& doc, std::string_view contenuto);
 // Reads an old binary .xls (values only) into `doc`.
 void carica_xls(orcus::spreadsheet::document& doc, const std::string& percorso);
 
