@@ -9,6 +9,7 @@ namespace {
 
 TEST(CaratteriStampante, ElencoDelSistemaOFissatoDaiTest) {
     EXPECT_TRUE(print::famiglie_caratteri_stampante().empty());  // no graphical session yet
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char nome[] = "test";
     char* argv[] = {nome, nullptr};
