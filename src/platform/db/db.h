@@ -190,6 +190,9 @@ private:
     std::shared_ptr<Stato> s_;
 };
 
+inline Database apri(const std::string& percorso) { return Database::apri(percorso); }
+inline Database crea(const std::string& percorso) { return Database::crea(percorso); }
+
 // All-or-nothing writes: rolls back unless confermata() was called.
 class Transazione {
 public:
