@@ -243,7 +243,7 @@ Recordset Database::query(const std::string& sql, const std::vector<Valore>& par
     while (st.passo()) {
         std::vector<Valore> riga;
         riga.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) riga.push_back(st.colonna(i));
+        for (int i = 0; i < n; ++i) riga.push_back(come_letto(r->campi[static_cast<std::size_t>(i)], st.colonna(i)));
         r->righe.push_back(std::move(riga));
     }
     r->db = s_;

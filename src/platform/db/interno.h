@@ -51,6 +51,10 @@ DefCampo def_da_sql(const std::string& nome, const std::string& tipo);
 bool testuale(Tipo t);
 // The value the field keeps of `v` (Access conversion on write).
 Valore converti(const DefCampo& c, const Valore& v);
+// A stored value as the program reads it (dates as text).
+Valore come_letto(const DefCampo& c, Valore v);
+// A seek key in the form the field stores, when it can take it.
+Valore chiave_per(const DefCampo& c, const Valore& v);
 
 // The collation of text keys: case and trailing blanks do not count.
 inline constexpr const char* collazione = "MANGORA";

@@ -206,7 +206,9 @@ void Recordset::Stato::seek(std::string_view confronto, const std::vector<Valore
     if (incluso) s.push_back({m, false});
     if (confronto != "=")
         for (int i = m - 1; i >= 0; --i) s.push_back({i, true});
-    avvia_catena(valori, av, std::move(s));
+    std::vector<Valore> chiave_seek;
+    for (int i = 0; i < m; ++i) chiave_seek.push_back(chiave_per(campi[static_cast<std::size_t>(chiavi[static_cast<std::size_t>(i)])], valori[static_cast<std::size_t>(i)]));
+    avvia_catena(std::move(chiave_seek), av, std::move(s));
     no_match = !scorri();
     // A seek "=" walks the equal keys only: the next move starts afresh.
     catena_mobile = confronto != "=";
@@ -237,8 +239,9 @@ Valore Recordset::Stato::leggi(int o) {
         if (riga_snapshot < 0 || riga_snapshot >= static_cast<long>(righe.size())) nessun_record();
         return righe[static_cast<std::size_t>(riga_snapshot)][static_cast<std::size_t>(o)];
     }
-    if (modo != ModoModifica::nessuno) return buffer[static_cast<std::size_t>(o)];
-    return riga_corrente().colonna(1 + o);
+    const DefCampo& c = campi[static_cast<std::size_t>(o)];
+    if (modo != ModoModifica::nessuno) return come_letto(c, buffer[static_cast<std::size_t>(o)]);
+    return come_letto(c, riga_corrente().colonna(1 + o));
 }
 
 // ---- Recordset ----
@@ -404,7 +407,8 @@ void Recordset::edit() {
     if (!s.su_riga || s.eliminato) nessun_record();
     std::vector<Valore> b;
     b.reserve(s.campi.size());
-    for (int i = 0; i < static_cast<int>(s.campi.size()); ++i) b.push_back(s.leggi(i));
+    const Istruzione& riga = s.riga_corrente();
+    for (int i = 0; i < static_cast<int>(s.campi.size()); ++i) b.push_back(riga.colonna(1 + i));
     s.buffer = std::move(b);
     s.modo = ModoModifica::modifica;
 }

@@ -79,6 +79,19 @@ bool data_da_testo(std::string_view s, double& v) {
     return true;
 }
 
+// The civil date of a day number (the inverse of giorno_data).
+void data_del_giorno(long long giorno, int& a, int& m, int& g) {
+    const long long z = giorno - 25569 + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long ge = z - era * 146097;
+    const long long ae = (ge - ge / 1460 + ge / 36524 - ge / 146096) / 365;
+    const long long ga = ge - (365 * ae + ae / 4 - ae / 100);
+    const long long mp = (5 * ga + 2) / 153;
+    g = static_cast<int>(ga - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    a = static_cast<int>(ae + era * 400 + (m <= 2));
+}
+
 double numero_per_campo(const Valore& v, Tipo t) {
     if (v.numerico()) return v.numero();
     double d = 0;
@@ -102,6 +115,39 @@ double intero(double v, double minimo, double massimo) {
 }
 
 }  // namespace
+
+double numero_data(const Valore& v) {
+    if (v.null()) throw Errore(err::uso_non_valido_di_null);
+    return numero_per_campo(v, Tipo::Date);
+}
+
+std::string testo_data(double giorno) {
+    const double intero_giorno = std::floor(giorno);
+    int a = 0, m = 0, g = 0;
+    data_del_giorno(static_cast<long long>(intero_giorno), a, m, g);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", g, m, a);
+    std::string r = buf;
+    const long secondi = std::lround((giorno - intero_giorno) * 86400.0);
+    if (secondi > 0 && secondi < 86400) {
+        std::snprintf(buf, sizeof buf, " %02ld:%02ld:%02ld", secondi / 3600, secondi / 60 % 60, secondi % 60);
+        r += buf;
+    }
+    return r;
+}
+
+Valore come_letto(const DefCampo& c, Valore v) {
+    if (c.tipo == Tipo::Date && v.numerico()) return Valore(testo_data(v.numero()));
+    return v;
+}
+
+Valore chiave_per(const DefCampo& c, const Valore& v) {
+    try {
+        return converti(c, v);
+    } catch (const Errore&) {
+        return v;  // a key the field cannot hold finds nothing
+    }
+}
 
 double Valore::numero() const {
     if (null()) throw Errore(err::uso_non_valido_di_null);

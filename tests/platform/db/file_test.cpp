@@ -84,6 +84,25 @@ TEST(FileDatabase, CompattazioneTieneOrdineSchemaEIndici) {
     db::Database::ripara(cartella.file("b.mdb"));
 }
 
+TEST(FileDatabase, RiparazioneDiUnFileDanneggiato) {
+    test::CartellaProgramma cartella{true};
+    {
+        auto d = test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Text, 200}}, {{"v", {"v"}}}, {}}});
+        std::vector<std::vector<Valore>> righe;
+        for (int i = 0; i < 2000; ++i) righe.push_back({std::string(150, static_cast<char>('a' + i % 26)) + std::to_string(i)});
+        test::aggiungi_righe(d, "t", righe);
+    }
+    db::Database::ripara(cartella.file("a.mdb"));  // a sound file passes
+    {
+        // Garbage over some pages in the middle of the file.
+        std::fstream f(cartella.file("a.mdb"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40 * 4096);
+        const std::string rumore(3 * 4096, '\x5a');
+        f.write(rumore.data(), static_cast<std::streamsize>(rumore.size()));
+    }
+    EXPECT_EQ(errore_di([&] { db::Database::ripara(cartella.file("a.mdb")); }), err::database_danneggiato);
+}
+
 TEST(FileDatabase, QueryConParametriLegati) {
     test::CartellaProgramma cartella{true};
     auto d = test::crea_database(cartella.file("a.mdb"),

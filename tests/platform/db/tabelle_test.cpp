@@ -89,6 +89,30 @@ TEST_F(Tabelle, ValoriConvertitiComeIlTipoDelCampo) {
     EXPECT_EQ(rs("intero").numero(), -32768);
 }
 
+TEST_F(Tabelle, DateComeNumeroDelGiornoLetteInItaliano) {
+    d.crea_tabella("t", {{"n", Tipo::Long}, {"data", Tipo::Date}});
+    d.crea_indice("t", {"data", {"data"}});
+    test::aggiungi_righe(d, "t", {{1, "25/12/2005"}, {2, 38000}, {3, "2005-12-25 10:30"}, {4, "1/3/2024"}});
+    auto rs = d.apri_tabella("t");
+    rs.indice("data");
+    std::vector<std::string> lette;
+    for (rs.move_first(); !rs.eof(); rs.move_next()) lette.push_back(rs("data").testo());
+    EXPECT_EQ(lette, (std::vector<std::string>{"14/01/2004", "25/12/2005", "25/12/2005 10:30:00", "01/03/2024"}));
+    EXPECT_EQ(db::numero_data(Valore("25/12/2005")), 38711);
+    rs.seek("=", "25/12/2005");  // a text key is taken as the field takes it
+    ASSERT_FALSE(rs.nomatch());
+    EXPECT_EQ(rs("n").numero(), 1);
+    rs.edit();
+    EXPECT_EQ(errore_di([&] { rs("data") = "31/02/2005"; }), err::conversione_dati);
+    rs("n") = 10;
+    rs.update();  // the date is written back unchanged
+    rs.seek(">", "25/12/2005");
+    EXPECT_EQ(rs("n").numero(), 3);
+    rs.move_previous();
+    EXPECT_EQ(rs("n").numero(), 10);
+    EXPECT_EQ(rs("data").testo(), "25/12/2005");
+}
+
 TEST_F(Tabelle, NullDistintoDaTestoVuotoEZero) {
     d.crea_tabella("t", {{"a", Tipo::Text, 10}, {"b", Tipo::Single}});
     test::aggiungi_righe(d, "t", {{Valore(), Valore()}, {"", 0}, {"0", Valore()}});
