@@ -14,7 +14,29 @@ namespace {
 // Marks the files the layer creates (and gives a new file its first page).
 constexpr const char* marca = "PRAGMA application_id = 1296125511; PRAGMA user_version = 1;";
 
-sqlite3* connetti(const std::string& percorso, bool crea) {
+// The open databases of the program, for the wait on a locked file.
+std::vector<Database::Stato*>& registro() {
+    static std::vector<Database::Stato*> r;
+    return r;
+}
+
+// Cursors keep their statements running between moves, and so hold a read
+// lock on their file. When another handle of the program on the same file
+// wants to write, the cursors of the other handles let their statements go
+// (they find their place again at the next move) and the write retries;
+// locks held by other programs are waited for about two seconds.
+int attesa_file(void* chi, int tentativi) {
+    if (tentativi == 0) {
+        for (auto* d : registro())
+            if (d != chi) d->ferma_cursori();
+        return 1;
+    }
+    if (tentativi > 40) return 0;
+    sqlite3_sleep(50);
+    return 1;
+}
+
+sqlite3* connetti(const std::string& percorso, bool crea, Database::Stato* chi = nullptr) {
     sqlite3* c = nullptr;
     int flag = SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(percorso.c_str(), &c, flag, nullptr);
@@ -24,7 +46,7 @@ sqlite3* connetti(const std::string& percorso, bool crea) {
     }
     try {
         sqlite3_extended_result_codes(c, 1);
-        sqlite3_busy_timeout(c, 2000);
+        sqlite3_busy_handler(c, attesa_file, chi);
         registra_collazione(c);
         // Reading the schema tells a database from any other file.
         esegui_sql(c, "SELECT count(*) FROM sqlite_master");
@@ -107,6 +129,7 @@ void Database::Stato::chiudi() {
         if (auto r = w.lock()) r->chiudi();
     recordset.clear();
     if (in_transazione) sqlite3_exec(conn, "ROLLBACK", nullptr, nullptr, nullptr);
+    std::erase(registro(), this);
     sqlite3_close_v2(conn);
     conn = nullptr;
 }
@@ -139,8 +162,9 @@ Database Database::apri(const std::string& percorso) {
     verifica_file_database(percorso);
     Database d;
     d.s_ = std::make_shared<Stato>();
-    d.s_->conn = connetti(percorso, false);
+    d.s_->conn = connetti(percorso, false, d.s_.get());
     d.s_->percorso = percorso;
+    registro().push_back(d.s_.get());
     return d;
 }
 
@@ -149,8 +173,9 @@ Database Database::crea(const std::string& percorso) {
     if (fs::exists(percorso, ec)) throw Errore(err::database_esistente);
     Database d;
     d.s_ = std::make_shared<Stato>();
-    d.s_->conn = connetti(percorso, true);
+    d.s_->conn = connetti(percorso, true, d.s_.get());
     d.s_->percorso = percorso;
+    registro().push_back(d.s_.get());
     esegui_sql(d.s_->conn, marca);
     return d;
 }

@@ -103,6 +103,28 @@ TEST(FileDatabase, RiparazioneDiUnFileDanneggiato) {
     EXPECT_EQ(errore_di([&] { db::Database::ripara(cartella.file("a.mdb")); }), err::database_danneggiato);
 }
 
+TEST(FileDatabase, DueApertureDelloStessoFileScrivonoSenzaAttesa) {
+    // Reopening a database replaces its handles one by one: the cursors of
+    // the earlier opening, still positioned, must not lock out the new one.
+    test::CartellaProgramma cartella{true};
+    auto a = test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Long}}, {}, {{1}, {2}}}});
+    auto ta = a.apri_tabella("t");
+    ta.move_first();
+    EXPECT_EQ(ta(0).numero(), 1);
+    auto b = db::Database::apri(cartella.file("a.mdb"));
+    auto tb = b.apri_tabella("t");
+    tb.edit();
+    tb(0) = 99;
+    tb.update();
+    tb.chiudi();
+    b.aggiungi_campo("t", {"w", Tipo::Long});
+    test::aggiungi_righe(b, "t", {{3, 4}});
+    EXPECT_EQ(ta(0).numero(), 99);
+    ta.move_next();
+    ta.move_next();
+    EXPECT_EQ(ta(0).numero(), 3);
+}
+
 TEST(FileDatabase, QueryConParametriLegati) {
     test::CartellaProgramma cartella{true};
     auto d = test::crea_database(cartella.file("a.mdb"),
