@@ -118,9 +118,17 @@ struct Recordset::Stato {
     std::unordered_map<std::string, int> per_nome;
     std::string select;  // SELECT rowid, fields FROM table
 
+    struct Ordine {
+        std::string nome;              // of the index, "" for stored order
+        std::string richiesto;         // as the program named it
+        std::vector<int> chiavi;       // ordinals of the index fields
+        std::vector<std::string> espr; // SQL of each key, the hidden key last
+    };
+    std::vector<Ordine> ordini;        // the orders used so far
+    int ordine = 0;
     std::string nome_indice;
-    std::vector<int> chiavi;           // ordinals of the index fields
-    std::vector<std::string> espr;     // SQL of each key, the hidden key last
+    std::vector<int> chiavi;
+    std::vector<std::string> espr;
 
     // Position.
     bool bof = true, eof = true, su_riga = false, eliminato = false, no_match = false;

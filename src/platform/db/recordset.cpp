@@ -49,39 +49,44 @@ void Recordset::Stato::verifica_tabella() const {
 }
 
 void Recordset::Stato::imposta_indice(const std::string& nome) {
-    std::vector<int> nuove;
-    if (!nome.empty()) {
-        auto indici = leggi_indici(db->conn, tabella);
-        const DefIndice* trovato = nullptr;
-        for (const auto& i : indici)
-            if (i.nome == nome) trovato = &i;
-        for (const auto& i : indici)
-            if (!trovato && minuscolo(i.nome) == minuscolo(nome)) trovato = &i;
-        if (!trovato) throw Errore(err::indice_non_trovato);
-        for (const auto& c : trovato->campi) {
-            auto it = per_nome.find(c);
-            if (it == per_nome.end()) throw Errore(err::indice_non_trovato);
-            nuove.push_back(it->second);
+    // Orders already used keep their definition and statements: programs
+    // set the index again before many of their seeks.
+    std::size_t o = 0;
+    while (o < ordini.size() && ordini[o].nome != nome && ordini[o].richiesto != nome) ++o;
+    if (o == ordini.size()) {
+        Ordine nuovo;
+        nuovo.richiesto = nome;
+        if (!nome.empty()) {
+            auto indici = leggi_indici(db->conn, tabella);
+            const DefIndice* trovato = nullptr;
+            for (const auto& i : indici)
+                if (i.nome == nome) trovato = &i;
+            for (const auto& i : indici)
+                if (!trovato && minuscolo(i.nome) == minuscolo(nome)) trovato = &i;
+            if (!trovato) throw Errore(err::indice_non_trovato);
+            for (const auto& c : trovato->campi) {
+                auto it = per_nome.find(c);
+                if (it == per_nome.end()) throw Errore(err::indice_non_trovato);
+                nuovo.chiavi.push_back(it->second);
+            }
+            nuovo.nome = trovato->nome;
         }
-        nome_indice = trovato->nome;
-    } else {
-        nome_indice.clear();
+        for (int k : nuovo.chiavi)
+            nuovo.espr.push_back(quota(campi[static_cast<std::size_t>(k)].nome) +
+                                 (testuale(campi[static_cast<std::size_t>(k)].tipo) ? std::string(" COLLATE ") + collazione : ""));
+        nuovo.espr.push_back("rowid");
+        ordini.push_back(std::move(nuovo));
     }
-    ferma();
-    istruzioni.clear();
-    chiavi = std::move(nuove);
-    espr.clear();
-    for (int o : chiavi)
-        espr.push_back(quota(campi[static_cast<std::size_t>(o)].nome) +
-                       (testuale(campi[static_cast<std::size_t>(o)].tipo) ? std::string(" COLLATE ") + collazione : ""));
-    espr.push_back("rowid");
-    modo = ModoModifica::nessuno;
+    ordine = static_cast<int>(o);
+    nome_indice = ordini[o].nome;
+    chiavi = ordini[o].chiavi;
+    espr = ordini[o].espr;
     primo(true);
 }
 
 const Istruzione& Recordset::Stato::istruzione_segmento(const Segmento& s) {
     const bool nullo = s.confronto && origine[static_cast<std::size_t>(s.uguali)].null();
-    const int chiave_st = ((s.uguali * 2 + s.confronto) * 2 + nullo) * 2 + avanti;
+    const int chiave_st = (((ordine * 64 + s.uguali) * 2 + s.confronto) * 2 + nullo) * 2 + avanti;
     auto it = istruzioni.find(chiave_st);
     if (it != istruzioni.end()) return it->second;
 
