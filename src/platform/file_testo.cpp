@@ -1,6 +1,7 @@
 #include "platform/file_testo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "platform/errore.h"
+#include "platform/numeri.h"
 #include "platform/percorsi.h"
 
 namespace mangora {
@@ -68,6 +70,12 @@ constexpr std::uint16_t cp1252_80_9f[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Consumes one line end (CR LF, LF or CR) at the current position.
+void salta_fine_riga(const std::string& t, std::size_t& pos) {
+    if (pos < t.size() && t[pos] == '\r') ++pos;
+    if (pos < t.size() && t[pos] == '\n') ++pos;
+}
+
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool fine_riga(char c) { return c == '\n' || c == '\r'; }
 
@@ -90,13 +98,20 @@ std::string decodifica_testo(std::string_view byte) {
     return out;
 }
 
-FileTesto::FileTesto(const std::string& percorso) {
+namespace {
+// The bytes of a file; error 53 when it is missing or not a regular file.
+std::string leggi_byte(const std::string& percorso) {
+    if (!esiste_file(percorso)) throw Errore(err::file_non_trovato);
     std::ifstream in(trova_percorso(percorso), std::ios::binary);
-    if (!in || !esiste_file(percorso)) throw Errore(err::file_non_trovato);
+    if (!in) throw Errore(err::permesso_negato);
     std::ostringstream ss;
     ss << in.rdbuf();
-    testo_ = decodifica_testo(ss.str());
+    if (in.bad()) throw Errore(57, "Errore di I/O sul dispositivo");
+    return ss.str();
 }
+}  // namespace
+
+FileTesto::FileTesto(const std::string& percorso) : testo_(decodifica_testo(leggi_byte(percorso))) {}
 
 FileTesto FileTesto::da_testo(std::string contenuto) {
     FileTesto f;
@@ -105,12 +120,6 @@ FileTesto FileTesto::da_testo(std::string contenuto) {
 }
 
 bool FileTesto::eof() const { return pos_ >= testo_.size(); }
-
-// Consumes one line end (CR LF, LF or CR) at the current position.
-static void salta_fine_riga(const std::string& t, std::size_t& pos) {
-    if (pos < t.size() && t[pos] == '\r') ++pos;
-    if (pos < t.size() && t[pos] == '\n') ++pos;
-}
 
 std::string FileTesto::riga() {
     if (eof()) throw Errore(err::fine_file);
@@ -145,15 +154,7 @@ std::string FileTesto::voce() {
 
 double FileTesto::numero() {
     std::string v = voce();
-    if (v.empty()) return 0;
-    const char* p = v.c_str();
-    const char* fine = p + v.size();
-    if (*p == '+') ++p;
-    double d = 0;
-    auto r = std::from_chars(p, fine, d);
-    if (r.ec == std::errc::result_out_of_range) throw Errore(err::overflow);
-    if (r.ec != std::errc() || r.ptr != fine) throw Errore(err::tipo_non_corrispondente);
-    return d;
+    return v.empty() ? 0 : CDbl(v);
 }
 
 std::vector<std::string> leggi_righe(const std::string& percorso) {
@@ -174,6 +175,9 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
         fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || tentativo > 20)) errore_scrittura(errno);
     }
+    // A file that is replaced keeps its permissions.
+    struct stat esistente;
+    if (::stat(destinazione.c_str(), &esistente) == 0) ::fchmod(fd, esistente.st_mode & 07777);
     const char* p = contenuto.data();
     std::size_t resto = contenuto.size();
     int errore = 0;
@@ -200,6 +204,12 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+void copia_file(const std::string& da, const std::string& a) {
+    std::string byte = leggi_byte(da);
+    scrivi_file(a, byte);
+    if (leggi_byte(a) != byte) throw Errore(57, "Errore di I/O sul dispositivo");
 }
 
 void scrivi_righe(const std::string& percorso, const std::vector<std::string>& righe) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -175,6 +176,22 @@ double Val(std::string_view s) {
         if (k > j) n += e;
     }
     return leggi_c(n);
+}
+
+double CDbl(std::string_view s) {
+    std::size_t a = s.find_first_not_of(" \t");
+    std::size_t b = s.find_last_not_of(" \t");
+    if (a == std::string_view::npos) throw Errore(err::tipo_non_corrispondente);
+    std::string t(s.substr(a, b - a + 1));
+    const char* p = t.c_str();
+    const char* fine = p + t.size();
+    if (*p == '+') ++p;
+    double v = 0;
+    auto r = std::from_chars(p, fine, v);
+    if (r.ptr != fine || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+        throw Errore(err::tipo_non_corrispondente);
+    if (r.ec == std::errc::result_out_of_range) return leggi_c(t);
+    return v;
 }
 
 std::string Str(double v) {
