@@ -101,6 +101,7 @@ TEST_F(ParametriNrc2001, SlotOccupatoDaAltroNonVieneToccato) {
     t.indice("ordine");
     t.seek("=", 146);
     EXPECT_EQ(t("parabb").testo(), "Altro");
+    scrittura_foglio(d);
     avvia();  // the reload's reconciliation gives the slot to parameter 46
     t.seek("=", 146);
     EXPECT_EQ(t("parabb").testo_o_vuoto().substr(0, 7), "PAF-NRC");

@@ -7,6 +7,8 @@
 #include "masks/stato.h"
 #include "parameters/stato.h"
 #include "platform/db/db.h"
+#include "platform/sheet/foglio.h"
+#include "platform/ui/dialoghi.h"
 #include "ration_view/stato.h"
 #include "requirements/stato.h"
 #include "support/cartella_programma.h"
@@ -26,6 +28,16 @@ protected:
         dir_programma = cartella.con_separatore();
         db_attivo = cartella.file("analisi.mdb");
         feed = db::Database::crea(db_attivo);
+        nuovo_foglio();
+    }
+    // An empty companion workbook "analisi.xlsx".
+    void nuovo_foglio() {
+        foglio_excel = "analisi.xlsx";
+        sheet::Cartella().salva_come(cartella.file(foglio_excel));
+    }
+    // The cells of the companion workbook.
+    std::string cella_foglio(int riga, int colonna) {
+        return sheet::Cartella::apri(cartella.file(foglio_excel)).testo(riga, colonna);
     }
     void TearDown() override { EXPECT_TRUE(d.finiti()); }
 
@@ -33,6 +45,11 @@ protected:
     DialoghiScriptati d;
     db::Database feed;
 };
+
+// The boxes of one write of parameter names into the companion workbook.
+inline void scrittura_foglio(DialoghiScriptati& d) {
+    d.ok("Devo aggiornare i nomi dei parametri").si_no("esiste già. Sostituirlo?", ui::risposta_si);
+}
 
 // The error report of procedure `nome` was the only box shown.
 inline void solo_errore_di(const DialoghiScriptati& d, const std::string& nome) {

@@ -161,6 +161,7 @@ TEST_F(Catalogo, RiconciliazioneDelloSlotScriveOppureAvvisa) {
         SCOPED_TRACE(c.descrizione);
         DialoghiScriptati box;
         feed = db::Database::crea(cartella.file("r" + std::to_string(file++) + ".mdb"));
+        nuovo_foglio();
         azzera_stato_parameters();
         auto parametri = parametri_numerati(c.tipo == 2 ? "I" : "C", 15);
         parametri[11].abbreviazione = "Y";
@@ -173,8 +174,11 @@ TEST_F(Catalogo, RiconciliazioneDelloSlotScriveOppureAvvisa) {
         *ordine_base_par(c.tipo) = ordine_di(base);
         costruisci(parametri_numerati("K", 1), c.tipo == 2 ? parametri : parametri_numerati("I", 15),
                    parametri_numerati("P", 3), c.tipo == 4 ? parametri : parametri_numerati("C", 15), ordine);
-        if (c.nel_ordine_base) box.avviso("Il parametro della configurazione ORIGINALE \rX       \rnon si trova");
-        testi_foglio[1] = testi_foglio[2] = "";
+        if (c.nel_ordine_base)
+            box.avviso("Il parametro della configurazione ORIGINALE \rX       \rnon si trova");
+        else
+            scrittura_foglio(box);
+        const int riga_foglio = 3 + riga_ord;
 
         paramsp();
 
@@ -190,15 +194,15 @@ TEST_F(Catalogo, RiconciliazioneDelloSlotScriveOppureAvvisa) {
             EXPECT_EQ(num_par_ord[c.tipo - 1][12], 100);
             EXPECT_EQ(testo_slot(*ordine_par(c.tipo), 12), "X       ");
             EXPECT_EQ(parabb(riga_ord), "X");
-            EXPECT_EQ(testi_foglio[2], "");
+            EXPECT_EQ(cella_foglio(riga_foglio, 1), "");
+            EXPECT_EQ(cella_foglio(riga_foglio, 2), "");
         } else {
-            EXPECT_TRUE(box.mostrati.empty());
             EXPECT_EQ(num_par_ord[c.tipo - 1][12], 12);
             EXPECT_EQ(testo_slot(*ordine_par(c.tipo), 12), "Y       ");
             EXPECT_EQ(ordine_par(c.tipo)->size(), 800u);
             EXPECT_EQ(parabb(riga_ord), "Y       ");
-            EXPECT_EQ(testi_foglio[1], "Nuovo dodici");
-            EXPECT_EQ(testi_foglio[2], "Y       ");
+            EXPECT_EQ(cella_foglio(riga_foglio, 1), "Nuovo dodici");
+            EXPECT_EQ(cella_foglio(riga_foglio, 2), "Y       ");
         }
         // Every other slot kept its parameter.
         EXPECT_EQ(num_par_ord[c.tipo - 1][11], 11);
