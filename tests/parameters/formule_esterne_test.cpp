@@ -67,7 +67,7 @@ TEST_F(FormuleEsterne, AlimentoPrendeSoloIRisultatiPositivi) {
     EXPECT_EQ(ridisegni, std::vector<int>{2});
 }
 
-// Mend: one cell with a text or an error value no longer stops the others.
+// One cell with a text or an error value does not stop the others.
 TEST_F(FormuleEsterne, TestoOErroreSaltatiIlRestoLetto) {
     cartella_con({{204, 3, "=\"kg\""}, {205, 3, "=1/0"}, {206, 3, "=C4+1"}});
     valori_masc[1][1] = 2;
@@ -125,7 +125,7 @@ TEST_F(FormuleEsterne, FabbisogniSuiniCategoriaTreColonnaSedici) {
     EXPECT_EQ(ridisegni, std::vector<int>{2});
 }
 
-// Mend: a species without a workbook column writes and reads nothing.
+// A species without a workbook column writes and reads nothing (no stray column).
 TEST_F(FormuleEsterne, SpecieSenzaColonnaNonScriveNeLegge) {
     cartella_con({{4, 5, "=7"}, {4, 3, "=7"}});
     specie_attiva = "POLLI";

@@ -118,8 +118,32 @@ TEST_F(Calcola, ErroreFermaIPassiSuccessiviESegnalaCalcola) {
     EXPECT_EQ(ridisegni, 0);
 }
 
-// Mend: a negative butyric acid would end the run half computed (logarithm
-// of a negative share). Nothing is written and the value is named.
+TEST_F(Calcola, ValoreOltreLaPrecisioneSingolaEOverflow) {
+    dialoghi.avviso("Errore nella sub calcola\r6\r");
+    I(18) = 3e38f;
+    calcola();
+    EXPECT_TRUE(dialoghi.finiti());
+    EXPECT_FLOAT_EQ(C(76), 0);
+    EXPECT_EQ(ridisegni, 0);
+}
+
+// NRC 2001 reports its own failure and the run goes on with the TDN and DE
+// computed before it.
+TEST_F(Calcola, ErroreNrcSegnalatoIlCalcoloProsegue) {
+    dialoghi.avviso("Errore nella sub energia_nrc_2001");
+    I(7) = 30;
+    I(9) = -1;
+    calcola();
+    EXPECT_TRUE(dialoghi.finiti());
+    EXPECT_NEAR(C(10), 88.98, 5e-3);
+    EXPECT_NEAR(C(9), 3.915, 2e-3);
+    EXPECT_NEAR(C(11), (3.915 * 1.01 - 0.45) * 4.18 + 0.019228, 5e-3);
+    EXPECT_EQ(ridisegni, 1);
+}
+
+// A negative butyric acid makes the acid score undefined (logarithm of a
+// negative share): rather than a run ended half way, nothing is written and
+// the value is named.
 TEST_F(Calcola, AcidoNegativoNonScriveNullaENominaIlValore) {
     nome_par[2][47] = "Acido butirrico";
     nome_breve_par[2][47] = "AcButi  ";
