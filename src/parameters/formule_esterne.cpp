@@ -48,12 +48,12 @@ void formule_esterne_alimenti(int modo) {
         auto& c = foglio();
         const int col = colonna_valori_foglio;
         for (int s = 1; s <= n_param_tipo[2]; ++s)
-            c.scrivi(riga_parametro_foglio(2, s), col, valori_masc[1].at(num_par_ord[1][s]));
+            c.scrivi(riga_parametro_foglio(2, s), col, valori_masc[1].at(num_par_ord[1].at(s)));
         for (int s = 1; s <= n_param_tipo[3]; ++s)
-            c.scrivi(riga_parametro_foglio(3, s), col, valori_masc[2].at(num_par_ord[2][s]));
+            c.scrivi(riga_parametro_foglio(3, s), col, valori_masc[2].at(num_par_ord[2].at(s)));
         for (int s = 1; s <= n_param_tipo[4]; ++s) {
             const double v = risultato(c, riga_parametro_foglio(4, s), col);
-            if (v > 0) valori_masc[3].at(num_par_ord[3][s]) = singola(v);
+            if (v > 0) valori_masc[3].at(num_par_ord[3].at(s)) = singola(v);
         }
         ridisegna_calcolati();
     });
