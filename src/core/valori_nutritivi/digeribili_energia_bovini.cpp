@@ -11,6 +11,11 @@ namespace mangora {
 using namespace notazione;
 using namespace classi;
 
+double nutrienti_digeribili(double proteina_digeribile, double grassi) {
+    return (0.80095 - 0.008606 * I(4)) * I(4) + proteina_digeribile + (0.9123 - 0.008635001 * I(4)) * C(1) +
+           (0.7884 - 0.008777 * I(4)) * grassi;
+}
+
 void calcola_energia_bovini() {
     const bool foraggio = inizia_classe_maiuscola('F');
     const double k = foraggio ? 1.91 : 2.12;
@@ -36,15 +41,13 @@ void calcola_energia_bovini() {
     if (C(1) < 0) C(1) = 0;
 
     const double CFa = R1() / 100 * I(4);
-    const double DN = (0.80095 - 0.008606 * I(4)) * I(4) + C(16) * 0.94 + (0.9123 - 0.008635001 * I(4)) * C(1) +
-                      (0.7884 - 0.008777 * I(4)) * R3() * k;
+    const double DN = nutrienti_digeribili(C(16) * 0.94, R3() * k);
     if (CFa >= 16)
         C(13) = (DN - I(4) * 0.58) * 1.43;
     else
         C(13) = (DN - I(4) * (CFa * 0.0239 + 0.1698)) * 1.43;
 
-    C(10) = (0.80095 - 0.008606 * I(4)) * I(4) + C(16) + (0.9123 - 0.008635001 * I(4)) * C(1) +
-            (0.7884 - 0.008777 * I(4)) * I(3) * 2.25;
+    C(10) = nutrienti_digeribili(C(16), I(3) * 2.25);
     C(9) = C(10) * 0.044;
 
     energia_nrc_2001();

@@ -23,8 +23,7 @@ void calcola_unita_foraggere() {
     C(7) = (0.404 * I(3) + 0.234 * I(2) + 0.204 * I(4) + 0.173 * C(1)) * 0.2392345;
 
     const double OM = I(3) + I(2) + C(1) + I(4);
-    const double DOM = (0.80095 - 0.008606 * I(4)) * I(4) + C(16) + (0.9123 - 0.008635001 * I(4)) * C(1) +
-                       (0.7884 - 0.008777 * I(4)) * I(3);
+    const double DOM = nutrienti_digeribili(C(16), I(3));
 
     double d;
     if (P(9) > 0) {

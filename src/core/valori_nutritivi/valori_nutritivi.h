@@ -28,6 +28,10 @@ void energia_nrc_2001();
 // own failures; `de` keeps the value of the last step completed.
 void conv_dmo_de(double dmo, double& de, double om);
 
+// Sum of digestible fibre, protein, extract and fat, with the digestibility
+// of fibre, extract and fat falling linearly with crude fibre.
+double nutrienti_digeribili(double proteina_digeribile, double grassi);
+
 // A negative acid input makes the acid score undefined: the message naming
 // the value is shown and false returned, before anything is computed.
 bool acidi_calcolabili();

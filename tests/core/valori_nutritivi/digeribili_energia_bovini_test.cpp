@@ -36,7 +36,9 @@ TEST_F(EnergiaBovini, ProteinaDigeribileUfTdnEDePrimaDiNrc) {
         EXPECT_NEAR(C(16), c.c16, 1e-4);
         EXPECT_NEAR(C(50), c.c50, 1e-4);
         EXPECT_NEAR(C(1), c.c1, 1e-4);
-        if (c.c13 != 0) EXPECT_NEAR(C(13), c.c13, 0.005);
+        if (c.c13 != 0) {
+            EXPECT_NEAR(C(13), c.c13, 0.005);
+        }
         if (c.c10 != 0) {
             EXPECT_NEAR(C(10), c.c10, 0.005);
             EXPECT_NEAR(C(9), c.c10 * 0.044, 1e-3);

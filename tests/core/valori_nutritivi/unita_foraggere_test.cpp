@@ -74,7 +74,9 @@ TEST_F(UnitaForaggere, EnergiaDigeribileEquiniConAdf) {
         I(8) = c.adf;
         calcola_unita_foraggere();
         EXPECT_NEAR(C(48), c.c48, 1e-3);
-        if (c.c49 >= 0) EXPECT_NEAR(C(49), c.c49, 1e-4);
+        if (c.c49 >= 0) {
+            EXPECT_NEAR(C(49), c.c49, 1e-4);
+        }
     }
 }
 
