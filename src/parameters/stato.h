@@ -29,6 +29,10 @@ inline std::array<std::int16_t, 6> n_param_tipo{};
 // (kind − 1, order slot) → parameter number; 0 none found, 100 lost from the base order.
 inline std::array<std::array<std::int16_t, 101>, 4> num_par_ord{};
 
+// Ration parameter code (1..100 input, 101..200 calculated) → position in
+// the ration parameter list; 0 = not in the list.
+inline std::array<std::int16_t, 201> pos_par_raz{};
+
 // Order strings: 100 slots of 8 characters per kind (800 characters).
 // The base order of "ord_par.txt" and the current order of table "ord_par".
 inline std::string ordine_base_par_inp, ordine_base_par_puri, ordine_base_par_calc;
@@ -43,8 +47,6 @@ inline std::array<std::int16_t, 201> slot_par_raz{};   // parameter number of ro
 inline std::array<std::int16_t, 201> tipo_par_raz{};   // 2 input, 4 calculated
 inline std::array<std::int16_t, 201> esp_alim_raz{};   // feed value × 10^k when loaded
 inline std::array<std::int16_t, 201> esp_concentr{};   // concentration display × 10^k
-// Ration parameter code (1..100 input slot, 101..200 100 + calculated slot) → row; 0 none.
-inline std::array<std::int16_t, 201> pos_par_raz{};
 inline std::int16_t riga_par_ottimizzazione = 0;       // row of input parameter 6, the price
 inline float categoria_par_raz = 0;                    // category of the last list built
 

@@ -2,6 +2,10 @@
 
 namespace mangora {
 
-void azzera_stato_requirements() { tecnico_attivo.clear(); }
+void azzera_stato_requirements() {
+    campo_peso_vivo = campo_ordine_parto = campo_latte = campo_grasso_latte = 0;
+    campo_proteine_latte = campo_giorni_lattazione = campo_var_peso = 0;
+    tecnico_attivo.clear();
+}
 
 }  // namespace mangora
