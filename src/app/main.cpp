@@ -1,11 +1,22 @@
-// Entry point of Mangora.
+// Entry point of Mangora: Qt draws the forms; the launcher greets the user
+// in front of the main window.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "main_window/internet.h"
+#include "main_window/mdi_alimenti.h"
+#include "platform/ui/qt/renderer.h"
 
 int main(int argc, char** argv) {
+    using namespace mangora;
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Mangora");
-    w.show();
+    ui::qt::Renderer renderer;
+    try {
+        Internet.Show();
+        MDIalimenti.Load();
+        MDIalimenti.WindowState(ui::vbMinimized);
+        Internet.Show();
+    } catch (const ui::FineProgramma&) {
+        return 0;
+    }
     return app.exec();
 }
