@@ -15,6 +15,7 @@ FormInternet::FormInternet() : ui::Form("Internet") {
     Picture1.BorderStyle(0);
     // The background picture is the deliverable's own: a calm field colour.
     Picture1.BackColor(ui::colore::rgb(0x5E, 0x8C, 0x61));
+    BackColor(Picture1.BackColor());
 
     struct Pulsante {
         ui::CommandButton& b;

@@ -26,7 +26,7 @@ std::vector<Avvio> avvii() {
 }
 
 TEST(Lanciatore, IlCaricamentoRiempieLoSchermo) {
-    Internet.Show();
+    Internet.Form_Load();
     EXPECT_EQ(Internet.WindowState(), ui::vbMaximized);
     EXPECT_EQ(Internet.Width(), ui::Screen.Width());
     EXPECT_EQ(Internet.Height(), ui::Screen.Height());

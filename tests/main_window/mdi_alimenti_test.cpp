@@ -33,7 +33,7 @@ protected:
 
 TEST_F(FinestraPrincipale, IlCaricamentoPreparaValoriEStriscia) {
     DialoghiScriptati d;
-    MDIalimenti.Load();
+    MDIalimenti.Form_Load();
     EXPECT_DOUBLE_EQ(ss_mix_default, 0.87);
     EXPECT_EQ(file_set_uso, "alfarazi.mdb");
     EXPECT_EQ(spazi_allinea, std::string(16, ' '));

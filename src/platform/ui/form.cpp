@@ -45,6 +45,12 @@ void Form::Move(float left, float top, float width, float height) {
 
 void Form::WindowState(int v) {
     if (v == stato_finestra_) return;
+    // Maximised, a window takes the screen's size until the window system
+    // tells the exact one.
+    if (v == vbMaximized && tipo_ != Tipo::figlia) {
+        width_ = Screen.Width();
+        height_ = Screen.Height();
+    }
     imposta(stato_finestra_, v);
     Form_Resize();
 }

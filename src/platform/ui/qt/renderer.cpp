@@ -211,6 +211,9 @@ protected:
         QPalette p = w_->palette();
         p.setColor(sfondo, colore_qt(c_.BackColor()));
         p.setColor(testo, colore_qt(c_.ForeColor()));
+        // Check and option boxes fill their background with the button role.
+        if (sfondo == QPalette::Window && qobject_cast<QAbstractButton*>(w_))
+            p.setColor(QPalette::Button, colore_qt(c_.BackColor()));
         w_->setPalette(p);
     }
     void filtra_anche(QWidget* w) { w->installEventFilter(this); }
@@ -307,7 +310,7 @@ private:
                                                              : Qt::AlignLeft;
         l->setAlignment(a | Qt::AlignTop);
         l->setWordWrap(m_.WordWrap());
-        l->setFrameStyle(m_.BorderStyle() == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        l->setFrameStyle(m_.BorderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         colori(QPalette::Window, QPalette::WindowText);
     }
     bool clic_dal_mouse() const override { return true; }
