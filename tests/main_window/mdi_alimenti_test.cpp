@@ -27,6 +27,8 @@ protected:
         azzera_stato_parameters();
         MDIalimenti.Calcolo_manuale.Enabled(true);
         MDIalimenti.Calcolo_manuale_f.Enabled(false);
+        DialoghiScriptati d;
+        MDIalimenti.Load();
     }
     void TearDown() override { azzera_stato_main_window(); }
 };
@@ -53,7 +55,6 @@ TEST_F(FinestraPrincipale, IlCaricamentoPreparaValoriEStriscia) {
 
 TEST_F(FinestraPrincipale, AnnullareLaChiusuraNonCambiaNulla) {
     DialoghiScriptati d;
-    MDIalimenti.Load();
     modo_lavoro = 8;
     int chiusure = 0;
     Sostituto s(MDIalimenti.Command5.Click, ui::Evento<>() = [&] { ++chiusure; });
@@ -89,8 +90,6 @@ TEST_F(FinestraPrincipale, ChiusuraConfermataChiudeIlModoEdEsce) {
 }
 
 TEST_F(FinestraPrincipale, LaFinestraNonSiScaricaMai) {
-    DialoghiScriptati d;
-    MDIalimenti.Load();
     int cancel = 0;
     MDIalimenti.Form_Unload(cancel);
     EXPECT_EQ(cancel, 1);
