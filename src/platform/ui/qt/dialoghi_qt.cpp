@@ -30,17 +30,21 @@ QString righe(const std::string& s) {
 
 QString titolo_o_programma(const std::string& t) { return t.empty() ? QStringLiteral("Mangora") : q(t); }
 
-// A Yes/No box: it must be answered, Esc and the close box do nothing.
-class BoxSenzaFuga : public QMessageBox {
+// A box without an escape button (Yes/No) must be answered: Esc and the
+// close box do nothing.
+class Box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Escape) return;
+        if (e->key() == Qt::Key_Escape && !escapeButton()) return;
         QMessageBox::keyPressEvent(e);
     }
-    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    void closeEvent(QCloseEvent* e) override {
+        if (escapeButton()) QMessageBox::closeEvent(e);
+        else e->ignore();
+    }
 };
 
 }  // namespace
@@ -48,7 +52,7 @@ protected:
 void DialoghiQt::beep() { QApplication::beep(); }
 
 int DialoghiQt::messaggio(const Messaggio& m) {
-    BoxSenzaFuga box(QApplication::activeWindow());
+    Box box(QApplication::activeWindow());
     box.setWindowTitle(titolo_o_programma(m.titolo));
     box.setText(righe(m.testo));
     box.setIcon(m.icona == Icona::esclamazione ? QMessageBox::Warning : QMessageBox::NoIcon);
