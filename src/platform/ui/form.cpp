@@ -58,6 +58,8 @@ void Form::WindowState(int v) {
 void Form::Visible(bool v) {
     if (v) {
         Load();
+        // A child window shows its frame.
+        if (tipo_ == Tipo::figlia && form_principale && !form_principale->Visible()) form_principale->Show();
         imposta(visible_, true);
         attiva();
     } else {

@@ -8,6 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -143,6 +148,54 @@ TEST(RendererQt, EndFermaOgniCicloDiEventi) {
     EXPECT_EQ(a.app.exec(), 0);
     EXPECT_TRUE(qt::Renderer::finito());
     EXPECT_EQ(f.eventi, (std::vector<std::string>{"OK"}));
+}
+
+// A child window lives in the main frame's client area and is listed in
+// its window menu; its close box asks the form.
+class FormCornice : public Form {
+public:
+    FormCornice() : Form("cornice", Tipo::mdi) {
+        aggiungi(Finestra, "Finestra");
+        Finestra.Caption("Finestra");
+        Finestra.WindowList(true);
+    }
+    Menu Finestra;
+};
+
+class FormFiglia : public Form {
+public:
+    FormFiglia() : Form("figlia", Tipo::figlia) { Caption("Maschera 1"); }
+    void Form_QueryUnload(int& Cancel, int modo) override {
+        Cancel = 1;
+        richieste.push_back(modo);
+    }
+    std::vector<int> richieste;
+};
+
+TEST(RendererQt, FinestraFigliaNellAreaDellaCornice) {
+    FormCornice cornice;
+    FormFiglia figlia;
+    Applicazione a;
+    qt::Renderer r;
+    figlia.Show();
+    EXPECT_TRUE(cornice.Visible());
+    auto* principale = qobject_cast<QMainWindow*>(r.finestra(cornice));
+    auto* sotto = qobject_cast<QMdiSubWindow*>(r.finestra(figlia));
+    ASSERT_TRUE(principale && sotto);
+    auto* area = qobject_cast<QMdiArea*>(principale->findChild<QMdiArea*>());
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->subWindowList().contains(sotto));
+
+    QMenu* menu = principale->menuBar()->actions().at(0)->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().at(0)->text(), "Maschera 1");
+
+    sotto->close();
+    EXPECT_EQ(figlia.richieste, (std::vector<int>{vbFormControlMenu}));
+    EXPECT_TRUE(figlia.Visible());
+    EXPECT_TRUE(sotto->isVisible());
 }
 
 }  // namespace

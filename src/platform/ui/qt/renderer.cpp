@@ -94,6 +94,20 @@ int pulsante_mouse(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
 
+// Marks the widget of a control, as opposed to the parts inside it.
+constexpr const char* proprieta_controllo = "mangora_controllo";
+
+// Mouse and key events that a widget ignores pass on to its parent: they
+// belong to the control under the mouse, or with the focus, only.
+bool passato_da_altro(QObject* o, QWidget* proprio, QEvent* e) {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+        return QApplication::focusWidget() && o != QApplication::focusWidget();
+    auto* m = static_cast<QMouseEvent*>(e);
+    QWidget* sotto = QApplication::widgetAt(m->globalPosition().toPoint());
+    while (sotto && !sotto->property(proprieta_controllo).toBool()) sotto = sotto->parentWidget();
+    return sotto && sotto != proprio;
+}
+
 QPixmap immagine(const std::string& file) { return file.empty() ? QPixmap() : QPixmap(q(file)); }
 
 // A picture box: its back colour and picture. A stretched background whose
@@ -198,6 +212,7 @@ protected:
         w_ = w;
         allineata_ = allineata;
         w_->setObjectName(q(c_.Index() < 0 ? c_.Name() : c_.Name() + "(" + std::to_string(c_.Index()) + ")"));
+        w_->setProperty(proprieta_controllo, true);
         w_->installEventFilter(this);
         if (w_->focusProxy()) w_->focusProxy()->installEventFilter(this);
         w_->setMouseTracking(true);
@@ -225,10 +240,21 @@ protected:
     QWidget* w_ = nullptr;
     bool allineata_ = false;
     bool applicando_ = false;
+    bool con_focus_ = false;
 };
 
 bool VistaControllo::eventFilter(QObject* o, QEvent* e) {
-    bool swallow = false;
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (passato_da_altro(o, w_, e)) return false;
+            break;
+        default: break;
+    }
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -262,8 +288,19 @@ bool VistaControllo::eventFilter(QObject* o, QEvent* e) {
             if (codice) Renderer::esegui([&] { c_.KeyUp(codice, stato_maiuscole(k->modifiers())); });
             break;
         }
-        case QEvent::FocusIn: Renderer::esegui([&] { c_.GotFocus(); }); break;
-        case QEvent::FocusOut: Renderer::esegui([&] { c_.LostFocus(); }); break;
+        // A control with parts (an editable combo box) hears focus from each.
+        case QEvent::FocusIn:
+            if (!con_focus_) {
+                con_focus_ = true;
+                Renderer::esegui([&] { c_.GotFocus(); });
+            }
+            break;
+        case QEvent::FocusOut:
+            if (con_focus_ && !w_->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != w_) {
+                con_focus_ = false;
+                Renderer::esegui([&] { c_.LostFocus(); });
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: {
@@ -287,7 +324,7 @@ bool VistaControllo::eventFilter(QObject* o, QEvent* e) {
         case QEvent::MouseButtonDblClick: Renderer::esegui([&] { c_.DblClick(); }); break;
         default: break;
     }
-    return swallow;
+    return false;
 }
 
 namespace {
@@ -736,7 +773,7 @@ private:
         finestre_.clear();
         if (!area) return;
         for (QMdiSubWindow* s : area->subWindowList()) {
-            if (!s->isVisible()) continue;
+            if (s->isHidden()) continue;
             QAction* a = menu_->addAction(s->windowTitle());
             a->setCheckable(true);
             a->setChecked(s == area->activeSubWindow());
@@ -970,7 +1007,7 @@ private:
     std::unique_ptr<Vista> crea_menu(Menu& m) {
         auto* sopra = m.Container() ? dynamic_cast<VistaMenu*>(vista_di(*m.Container())) : nullptr;
         QWidget* genitore = sopra && sopra->menu() ? static_cast<QWidget*>(sopra->menu()) : barra_;
-        auto v = std::make_unique<VistaMenu>(m, ha_voci(m), genitore);
+        auto v = std::make_unique<VistaMenu>(m, ha_voci(m) || m.WindowList(), genitore);
         Form* principale = Form::principale();
         if (m.WindowList() && principale && principale->vista())
             v->area = static_cast<VistaFormQt*>(principale->vista())->area();
