@@ -22,14 +22,11 @@ public:
     void Alignment(int v) { imposta(alignment_, v); }
     int BorderStyle() const { return bordo_; }  // 0 none, 1 single
     void BorderStyle(int v) { imposta(bordo_, v); }
-    bool WordWrap() const { return a_capo_; }
-    void WordWrap(bool v) { imposta(a_capo_, v); }
 
 private:
     std::string caption_;
     int alignment_ = vbLeftJustify;
     int bordo_ = 0;
-    bool a_capo_ = true;
 };
 
 class TextBox : public Control {
@@ -50,8 +47,6 @@ public:
     void MaxLength(int v) { imposta(max_length_, v); }
     bool Locked() const { return locked_; }
     void Locked(bool v) { imposta(locked_, v); }
-    bool MultiLine() const { return multi_line_; }
-    void MultiLine(bool v) { imposta(multi_line_, v); }
     int Alignment() const { return alignment_; }
     void Alignment(int v) { imposta(alignment_, v); }
     int BorderStyle() const { return bordo_; }
@@ -69,7 +64,6 @@ private:
     int sel_length_ = 0;
     int max_length_ = 0;
     bool locked_ = false;
-    bool multi_line_ = false;
     int alignment_ = vbLeftJustify;
     int bordo_ = 1;
 };
@@ -83,15 +77,13 @@ public:
     void Value(bool v) {
         if (v) Click();
     }
+    // The button that Enter presses.
     bool Default() const { return default_; }
     void Default(bool v) { imposta(default_, v); }
-    bool Cancel() const { return cancel_; }
-    void Cancel(bool v) { imposta(cancel_, v); }
 
 private:
     std::string caption_;
     bool default_ = false;
-    bool cancel_ = false;
 };
 
 // Check box: Value 0 unchecked, 1 checked, 2 grayed; a change runs Click.
@@ -148,8 +140,6 @@ public:
     void Align(int v) { imposta(align_, v); }
     int BorderStyle() const { return bordo_; }
     void BorderStyle(int v) { imposta(bordo_, v); }
-    bool AutoRedraw() const { return auto_redraw_; }
-    void AutoRedraw(bool v) { auto_redraw_ = v; }
     bool contenitore() const override { return true; }
 
 private:
@@ -157,7 +147,6 @@ private:
     bool stretch_ = false;
     int align_ = 0;
     int bordo_ = 1;
-    bool auto_redraw_ = false;
 };
 
 // 3D command button (SSCommand): a button with one picture.

@@ -42,7 +42,7 @@ void Grid::ridimensiona(int righe, int colonne) {
     sel_r2_ = entro(sel_r2_, righe);
     sel_c1_ = entro(sel_c1_, colonne);
     sel_c2_ = entro(sel_c2_, colonne);
-    top_row_ = std::clamp(top_row_, std::min(fisse_r_, righe), std::max(righe - 1, 0));
+    top_row_ = entro(std::max(top_row_, fisse_r_), righe);
     cambiato();
 }
 

@@ -221,6 +221,12 @@ TEST(Griglia, CelleRigheESceltaDellaCella) {
     EXPECT_EQ(g.TextMatrix(1, 2), "12,5");
     EXPECT_EQ(numero_errore([&] { g.TextMatrix(3, 0); }), 381);
     EXPECT_EQ(numero_errore([&] { g.Col(-1); }), 381);
+
+    // Down to the headings alone: the current cell stays inside.
+    g.Rows(1);
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.TopRow(), 0);
+    EXPECT_EQ(numero_errore([&] { g.Rows(0); }), 380);
 }
 
 }  // namespace

@@ -346,7 +346,7 @@ private:
                           : m_.Alignment() == vbRightJustify ? Qt::AlignRight
                                                              : Qt::AlignLeft;
         l->setAlignment(a | Qt::AlignTop);
-        l->setWordWrap(m_.WordWrap());
+        l->setWordWrap(true);
         l->setFrameStyle(m_.BorderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         colori(QPalette::Window, QPalette::WindowText);
     }
@@ -431,7 +431,11 @@ private:
         }
         voci(c, m_);
         c->setCurrentIndex(m_.ListIndex());
-        if (modificabile && c->currentText() != q(m_.Text())) c->setEditText(q(m_.Text()));
+        if (modificabile) {
+            if (c->currentText() != q(m_.Text())) c->setEditText(q(m_.Text()));
+            if (m_.SelLength() > 0) c->lineEdit()->setSelection(m_.SelStart(), m_.SelLength());
+            else c->lineEdit()->setCursorPosition(m_.SelStart());
+        }
         colori(QPalette::Base, QPalette::Text);
         if (modificabile) c->lineEdit()->setPalette(c->palette());
     }
@@ -694,7 +698,14 @@ private:
             t->setRowHeight(r, px(m_.RowHeight(r)));
             for (int c = 0; c < m_.Cols(); ++c) voce(t, r, c);
         }
-        if (m_.Rows() > 0 && m_.Cols() > 0) t->setCurrentCell(m_.Row(), m_.Col());
+        if (m_.Rows() > 0 && m_.Cols() > 0) {
+            t->setCurrentCell(m_.Row(), m_.Col(), QItemSelectionModel::NoUpdate);
+            t->clearSelection();
+            t->setRangeSelected(QTableWidgetSelectionRange(m_.SelStartRow(), m_.SelStartCol(), m_.SelEndRow(),
+                                                           m_.SelEndCol()),
+                                true);
+            t->scrollToItem(t->item(m_.TopRow(), 0), QAbstractItemView::PositionAtTop);
+        }
         colori(QPalette::Base, QPalette::Text);
     }
     Grid& m_;
