@@ -1,6 +1,7 @@
 #include "main_window/mdi_alimenti.h"
 
 #include "core/avvisi.h"
+#include "core/stato.h"
 #include "main_window/funzione_non_disponibile.h"
 #include "main_window/stato.h"
 #include "parameters/foglio_calcolo.h"
@@ -237,8 +238,8 @@ void FormMDIalimenti::progetta_menu() {
 
 void FormMDIalimenti::Form_Load() {
     // Opening the requirement table and the ration working copy, the search
-    // window, the mask windows, the characteristics window and the
-    // parameter list join this sequence with their subsystems.
+    // window, the mask windows and the characteristics window join this
+    // sequence with their subsystems.
     proteggi("Mdi_load", [this] {
         ss_mix_default = 0.87;
         file_set_uso = "alfarazi.mdb";
@@ -254,7 +255,23 @@ void FormMDIalimenti::Form_Load() {
         larg_spazi_nomi = static_cast<std::int16_t>(CInt(Picture1.TextWidth(spazi_nomi)));
         lung_spazi_nomi = 60;
         Combo3.Text("SUINI");
+        riempi_combo5();
     });
+}
+
+// The abbreviations of the input, pure and calculated parameters, in table
+// order; a kind's list ends at its first row without an abbreviation.
+void FormMDIalimenti::riempi_combo5() {
+    for (int tipo = 2; tipo <= 4; ++tipo) {
+        db::Recordset& t = tab_param[tipo];
+        t.move_first();
+        while (!t.eof()) {
+            db::Valore abbreviazione = t("nome_abbr");
+            if (abbreviazione.null()) break;
+            Combo5.AddItem(abbreviazione.testo());
+            t.move_next();
+        }
+    }
 }
 
 void FormMDIalimenti::Form_QueryUnload(int&, int) {

@@ -57,6 +57,7 @@ private:
     void progetta_striscia();
     void progetta_pannello();
     void progetta_menu();
+    void riempi_combo5();
 };
 
 extern FormMDIalimenti MDIalimenti;

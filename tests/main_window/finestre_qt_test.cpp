@@ -18,6 +18,7 @@
 #include "platform/ui/qt/renderer.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
+#include "tabelle_parametri.h"
 
 namespace mangora {
 namespace {
@@ -48,6 +49,7 @@ QStringList testi_dei_pulsanti(QWidget* w) {
 }
 
 TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
+    test::TabelleParametri tabelle;
     auto app = applicazione();
     ui::qt::Renderer renderer;
     test::DialoghiScriptati d;
@@ -99,6 +101,9 @@ TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
     ASSERT_NE(specie, nullptr);
     EXPECT_EQ(specie->currentText(), "SUINI");
     EXPECT_EQ(specie->toolTip(), "Scegli la specie");
+    auto* parametri = principale->findChild<QComboBox*>("Combo5");
+    ASSERT_NE(parametri, nullptr);
+    EXPECT_EQ(parametri->count(), 4);
     EXPECT_NE(principale->findChild<QLabel*>("Label2"), nullptr);
     EXPECT_FALSE(principale->findChild<QWidget*>("Picture2")->isEnabled());
     for (const char* nome : {"Combo1", "Combo2", "Command5", "GroupPush3D3", "Command3D1", "Command3D2", "Grid1"})

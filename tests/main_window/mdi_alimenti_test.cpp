@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/stato.h"
 #include "main_window/stato.h"
 #include "parameters/stato.h"
 #include "support/dialoghi_scriptati.h"
+#include "tabelle_parametri.h"
 
 namespace mangora {
 namespace {
@@ -31,10 +33,12 @@ protected:
         MDIalimenti.Load();
     }
     void TearDown() override { azzera_stato_main_window(); }
+    test::TabelleParametri tabelle;
 };
 
 TEST_F(FinestraPrincipale, IlCaricamentoPreparaValoriEStriscia) {
     DialoghiScriptati d;
+    MDIalimenti.Combo5.Clear();
     MDIalimenti.Form_Load();
     EXPECT_DOUBLE_EQ(ss_mix_default, 0.87);
     EXPECT_EQ(file_set_uso, "alfarazi.mdb");
@@ -51,6 +55,22 @@ TEST_F(FinestraPrincipale, IlCaricamentoPreparaValoriEStriscia) {
     EXPECT_EQ(MDIalimenti.Combo3.Text(), "SUINI");
     EXPECT_TRUE(MDIalimenti.tutti_i_parametri.Checked());
     EXPECT_TRUE(d.finiti());
+
+    // The parameter list: input abbreviations up to the first row without
+    // one, then the pure and the calculated ones, in table order.
+    std::vector<std::string> elenco;
+    for (int i = 0; i < MDIalimenti.Combo5.ListCount(); ++i) elenco.push_back(MDIalimenti.Combo5.List(i));
+    EXPECT_EQ(elenco, (std::vector<std::string>{"SS", "PG", "A", "UFL"}));
+}
+
+TEST_F(FinestraPrincipale, UnPassoFallitoDelCaricamentoLoDiceEFermaIlCaricamento) {
+    DialoghiScriptati d;
+    tab_param[3] = {};
+    MDIalimenti.Combo5.Clear();
+    d.avviso("Errore nella sub Mdi_load\r91");
+    MDIalimenti.Form_Load();
+    EXPECT_TRUE(d.finiti());
+    EXPECT_EQ(MDIalimenti.Combo5.ListCount(), 2);
 }
 
 TEST_F(FinestraPrincipale, AnnullareLaChiusuraNonCambiaNulla) {
