@@ -172,12 +172,10 @@ private:
 
 // ---------------------------------------------------------------- views
 
-class VistaFormQt;
-
 // The view of one control: its widget, kept in step with the model.
 class VistaControllo : public QObject, public Vista {
 public:
-    VistaControllo(Control& c, VistaFormQt& f) : c_(c), form_(f) {}
+    explicit VistaControllo(Control& c) : c_(c) {}
     ~VistaControllo() override {
         if (c_.vista() == this) c_.vista(nullptr);
     }
@@ -202,9 +200,6 @@ public:
     }
 
     QWidget* widget() const { return w_; }
-    // Where controls lying on this one go.
-    virtual QWidget* interno() const { return w_; }
-    Control& modello() const { return c_; }
 
 protected:
     // Creates the widget (and wires its signals), then the first drawing.
@@ -236,7 +231,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     Control& c_;
-    VistaFormQt& form_;
     QWidget* w_ = nullptr;
     bool allineata_ = false;
     bool applicando_ = false;
@@ -331,7 +325,7 @@ namespace {
 
 class VistaLabel : public VistaControllo {
 public:
-    VistaLabel(Label& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaLabel(Label& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* l = new QLabel(genitore);
         l->setAutoFillBackground(true);
         l->setTextFormat(Qt::PlainText);
@@ -356,7 +350,7 @@ private:
 
 class VistaTextBox : public VistaControllo {
 public:
-    VistaTextBox(TextBox& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaTextBox(TextBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* e = new QLineEdit(genitore);
         connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
             if (applicando_) return;
@@ -406,7 +400,7 @@ void voci(W* w, const Elenco& m) {
 
 class VistaComboBox : public VistaControllo {
 public:
-    VistaComboBox(ComboBox& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaComboBox(ComboBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* c = new QComboBox(genitore);
         c->setInsertPolicy(QComboBox::NoInsert);
         connect(c, &QComboBox::activated, this, [this](int i) {
@@ -444,7 +438,7 @@ private:
 
 class VistaListBox : public VistaControllo {
 public:
-    VistaListBox(ListBox& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaListBox(ListBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* l = new QListWidget(genitore);
         connect(l, &QListWidget::currentRowChanged, this, [this](int r) {
             if (!applicando_ && r >= 0) Renderer::esegui([&] { m_.scelto_da_utente(r); });
@@ -465,7 +459,7 @@ private:
 
 class VistaCommandButton : public VistaControllo {
 public:
-    VistaCommandButton(CommandButton& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaCommandButton(CommandButton& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* b = new QPushButton(genitore);
         connect(b, &QPushButton::clicked, this, [this] { Renderer::esegui([&] { m_.Click(); }); });
         metti(b);
@@ -483,7 +477,7 @@ private:
 
 class VistaCheckBox : public VistaControllo {
 public:
-    VistaCheckBox(CheckBox& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaCheckBox(CheckBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* b = new QCheckBox(genitore);
         b->setAutoFillBackground(true);
         connect(b, &QCheckBox::clicked, this, [this](bool spuntata) {
@@ -506,7 +500,7 @@ private:
 
 class VistaOptionButton : public VistaControllo {
 public:
-    VistaOptionButton(Opzione& m, VistaFormQt& f, QAbstractButton* b) : VistaControllo(m, f), m_(m) {
+    VistaOptionButton(Opzione& m, QAbstractButton* b) : VistaControllo(m), m_(m) {
         b->setAutoExclusive(false);
         b->setCheckable(true);
         connect(b, &QAbstractButton::clicked, this, [this] {
@@ -546,7 +540,7 @@ void icona(QToolButton* b, const std::string& file) {
 
 class VistaSSCommand : public VistaControllo {
 public:
-    VistaSSCommand(SSCommand& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaSSCommand(SSCommand& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* b = pulsante_3d(genitore);
         connect(b, &QToolButton::clicked, this, [this] { Renderer::esegui([&] { m_.Click(); }); });
         metti(b);
@@ -564,7 +558,7 @@ private:
 
 class VistaSSRibbon : public VistaControllo {
 public:
-    VistaSSRibbon(SSRibbon& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaSSRibbon(SSRibbon& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* b = pulsante_3d(genitore);
         b->setCheckable(true);
         connect(b, &QToolButton::clicked, this, [this](bool giu) {
@@ -586,7 +580,7 @@ private:
 
 class VistaFrame : public VistaControllo {
 public:
-    VistaFrame(Frame& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaFrame(Frame& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* g = new QGroupBox(genitore);
         g->setAutoFillBackground(true);
         metti(g);
@@ -603,8 +597,8 @@ private:
 
 class VistaPictureBox : public VistaControllo {
 public:
-    VistaPictureBox(PictureBox& m, VistaFormQt& f, QWidget* genitore, bool allineata)
-        : VistaControllo(m, f), m_(m) {
+    VistaPictureBox(PictureBox& m, QWidget* genitore, bool allineata)
+        : VistaControllo(m), m_(m) {
         metti(new Superficie(m, genitore), allineata);
     }
 
@@ -619,7 +613,7 @@ private:
 
 class VistaGauge : public VistaControllo {
 public:
-    VistaGauge(Gauge& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f) { metti(new Barra(m, genitore)); }
+    VistaGauge(Gauge& m, QWidget* genitore) : VistaControllo(m) { metti(new Barra(m, genitore)); }
 
 private:
     void applica() override { w_->update(); }
@@ -627,7 +621,7 @@ private:
 
 class VistaSpinButton : public VistaControllo {
 public:
-    VistaSpinButton(SpinButton& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaSpinButton(SpinButton& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* w = new QWidget(genitore);
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
@@ -653,7 +647,7 @@ private:
 
 class VistaGrid : public VistaControllo {
 public:
-    VistaGrid(Grid& m, VistaFormQt& f, QWidget* genitore) : VistaControllo(m, f), m_(m) {
+    VistaGrid(Grid& m, QWidget* genitore) : VistaControllo(m), m_(m) {
         auto* t = new QTableWidget(genitore);
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
@@ -963,7 +957,7 @@ private:
     }
     QWidget* genitore_di(const Control& c) const {
         if (c.Container())
-            if (auto* v = dynamic_cast<VistaControllo*>(vista_di(*c.Container()))) return v->interno();
+            if (auto* v = dynamic_cast<VistaControllo*>(vista_di(*c.Container()))) return v->widget();
         return cliente_;
     }
     bool ha_voci(const Menu& m) const {
@@ -978,37 +972,37 @@ private:
         if (auto* m = dynamic_cast<Menu*>(&c)) {
             v = crea_menu(*m);
         } else if (auto* m = dynamic_cast<Label*>(&c)) {
-            v = std::make_unique<VistaLabel>(*m, *this, g);
+            v = std::make_unique<VistaLabel>(*m, g);
         } else if (auto* m = dynamic_cast<TextBox*>(&c)) {
-            v = std::make_unique<VistaTextBox>(*m, *this, g);
+            v = std::make_unique<VistaTextBox>(*m, g);
         } else if (auto* m = dynamic_cast<ComboBox*>(&c)) {
-            v = std::make_unique<VistaComboBox>(*m, *this, g);
+            v = std::make_unique<VistaComboBox>(*m, g);
         } else if (auto* m = dynamic_cast<ListBox*>(&c)) {
-            v = std::make_unique<VistaListBox>(*m, *this, g);
+            v = std::make_unique<VistaListBox>(*m, g);
         } else if (auto* m = dynamic_cast<CommandButton*>(&c)) {
-            v = std::make_unique<VistaCommandButton>(*m, *this, g);
+            v = std::make_unique<VistaCommandButton>(*m, g);
         } else if (auto* m = dynamic_cast<CheckBox*>(&c)) {
-            v = std::make_unique<VistaCheckBox>(*m, *this, g);
+            v = std::make_unique<VistaCheckBox>(*m, g);
         } else if (auto* m = dynamic_cast<OptionButton*>(&c)) {
-            v = std::make_unique<VistaOptionButton>(*m, *this, new QRadioButton(g));
+            v = std::make_unique<VistaOptionButton>(*m, new QRadioButton(g));
         } else if (auto* m = dynamic_cast<SSOption*>(&c)) {
-            v = std::make_unique<VistaOptionButton>(*m, *this, pulsante_3d(g));
+            v = std::make_unique<VistaOptionButton>(*m, pulsante_3d(g));
         } else if (auto* m = dynamic_cast<SSCommand*>(&c)) {
-            v = std::make_unique<VistaSSCommand>(*m, *this, g);
+            v = std::make_unique<VistaSSCommand>(*m, g);
         } else if (auto* m = dynamic_cast<SSRibbon*>(&c)) {
-            v = std::make_unique<VistaSSRibbon>(*m, *this, g);
+            v = std::make_unique<VistaSSRibbon>(*m, g);
         } else if (auto* m = dynamic_cast<Frame*>(&c)) {
-            v = std::make_unique<VistaFrame>(*m, *this, g);
+            v = std::make_unique<VistaFrame>(*m, g);
         } else if (auto* m = dynamic_cast<PictureBox*>(&c)) {
             bool striscia = m->Align() == 1 && strisce_ && !c.Container();
-            v = std::make_unique<VistaPictureBox>(*m, *this, g, striscia);
+            v = std::make_unique<VistaPictureBox>(*m, g, striscia);
             if (striscia) strisce_->insertWidget(strisce_->count() - 1, static_cast<VistaControllo*>(v.get())->widget());
         } else if (auto* m = dynamic_cast<Gauge*>(&c)) {
-            v = std::make_unique<VistaGauge>(*m, *this, g);
+            v = std::make_unique<VistaGauge>(*m, g);
         } else if (auto* m = dynamic_cast<SpinButton*>(&c)) {
-            v = std::make_unique<VistaSpinButton>(*m, *this, g);
+            v = std::make_unique<VistaSpinButton>(*m, g);
         } else if (auto* m = dynamic_cast<Grid*>(&c)) {
-            v = std::make_unique<VistaGrid>(*m, *this, g);
+            v = std::make_unique<VistaGrid>(*m, g);
         } else if (auto* m = dynamic_cast<Timer*>(&c)) {
             v = std::make_unique<VistaTimer>(*m);
         }
