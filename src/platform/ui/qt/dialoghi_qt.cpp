@@ -12,23 +12,13 @@
 #include <QPushButton>
 #include <vector>
 
-#include "platform/ui/qt/colori_qt.h"
+#include "platform/ui/qt/conversioni_qt.h"
 
 namespace mangora::ui::qt {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// Lines of the program's texts are joined by a carriage return alone.
-QString righe(const std::string& s) {
-    QString t = q(s);
-    t.replace("\r\n", "\n");
-    t.replace('\r', '\n');
-    return t;
-}
-
-QString titolo_o_programma(const std::string& t) { return t.empty() ? QStringLiteral("Mangora") : q(t); }
+QString titolo_o_programma(const std::string& t) { return t.empty() ? QStringLiteral("Mangora") : testo_qt(t); }
 
 // A box without an escape button (Yes/No) must be answered: Esc and the
 // close box do nothing.
@@ -54,7 +44,7 @@ void DialoghiQt::beep() { QApplication::beep(); }
 int DialoghiQt::messaggio(const Messaggio& m) {
     Box box(QApplication::activeWindow());
     box.setWindowTitle(titolo_o_programma(m.titolo));
-    box.setText(righe(m.testo));
+    box.setText(righe_qt(m.testo));
     box.setIcon(m.icona == Icona::esclamazione ? QMessageBox::Warning : QMessageBox::NoIcon);
     QPushButton* fuga = nullptr;
     struct Pulsante {
@@ -88,14 +78,14 @@ int DialoghiQt::messaggio(const Messaggio& m) {
 std::optional<std::string> DialoghiQt::input_box(const std::string& prompt, const std::string& titolo,
                                                  const std::string& predefinito) {
     bool ok = false;
-    QString t = QInputDialog::getText(QApplication::activeWindow(), titolo_o_programma(titolo), righe(prompt),
-                                      QLineEdit::Normal, q(predefinito), &ok);
+    QString t = QInputDialog::getText(QApplication::activeWindow(), titolo_o_programma(titolo), righe_qt(prompt),
+                                      QLineEdit::Normal, testo_qt(predefinito), &ok);
     if (!ok) return std::nullopt;
     return t.toStdString();
 }
 
 QStringList filtri_qt(const std::string& filtro) {
-    QStringList parti = q(filtro).split('|');
+    QStringList parti = testo_qt(filtro).split('|');
     QStringList filtri;
     for (int i = 0; i + 1 < parti.size(); i += 2) {
         QString modelli = parti[i + 1];
@@ -106,15 +96,15 @@ QStringList filtri_qt(const std::string& filtro) {
 }
 
 std::optional<std::string> DialoghiQt::file(const RichiestaFile& r) {
-    QFileDialog d(QApplication::activeWindow(), titolo_o_programma(r.titolo), q(r.cartella_iniziale));
+    QFileDialog d(QApplication::activeWindow(), titolo_o_programma(r.titolo), testo_qt(r.cartella_iniziale));
     d.setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filtri = filtri_qt(r.filtro);
     if (!filtri.isEmpty()) d.setNameFilters(filtri);
-    QString estensione = q(r.estensione_predefinita);
+    QString estensione = testo_qt(r.estensione_predefinita);
     if (estensione.startsWith('.')) estensione.remove(0, 1);
     if (!estensione.isEmpty()) d.setDefaultSuffix(estensione);
-    if (!r.nome_iniziale.empty()) d.selectFile(q(r.nome_iniziale));
+    if (!r.nome_iniziale.empty()) d.selectFile(testo_qt(r.nome_iniziale));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return d.selectedFiles().front().toStdString();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Conversions between the forms' stored values and Qt's: colours in the
-// stored 0x00BBGGRR form (or a system colour), fonts, twips and pixels.
+// stored 0x00BBGGRR form (or a system colour), fonts, twips and pixels,
+// texts.
 #include <QColor>
 #include <QFont>
+#include <QString>
+#include <string>
 
 #include "platform/ui/dialoghi.h"
 
@@ -14,5 +17,8 @@ QFont font_qt(const Carattere& c);
 // Twips to pixels at the screen's logical resolution, and back.
 int px(float twips);
 float twips(int pixel);
+QString testo_qt(const std::string& s);
+// The program's lines are joined by a carriage return alone.
+QString righe_qt(const std::string& s);
 
 }  // namespace mangora::ui::qt

@@ -1,4 +1,4 @@
-#include "platform/ui/qt/colori_qt.h"
+#include "platform/ui/qt/conversioni_qt.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -36,5 +36,14 @@ QFont font_qt(const Carattere& c) {
 
 int px(float t) { return static_cast<int>(std::lround(t / Screen.TwipsPerPixelX())); }
 float twips(int p) { return p * Screen.TwipsPerPixelX(); }
+
+QString testo_qt(const std::string& s) { return QString::fromStdString(s); }
+
+QString righe_qt(const std::string& s) {
+    QString t = testo_qt(s);
+    t.replace("\r\n", "\n");
+    t.replace('\r', '\n');
+    return t;
+}
 
 }  // namespace mangora::ui::qt
