@@ -1,15 +1,12 @@
 // Entry point of Mangora: Qt draws the forms; the launcher greets the user
 // in front of the main window.
-#include <QApplication>
-
 #include "main_window/internet.h"
 #include "main_window/mdi_alimenti.h"
 #include "platform/ui/qt/renderer.h"
 
 int main(int argc, char** argv) {
     using namespace mangora;
-    QApplication app(argc, argv);
-    ui::qt::Renderer renderer;
+    ui::qt::Applicazione applicazione(argc, argv);
     try {
         Internet.Show();
         MDIalimenti.Load();
@@ -18,5 +15,5 @@ int main(int argc, char** argv) {
     } catch (const ui::FineProgramma&) {
         return 0;
     }
-    return app.exec();
+    return applicazione.esegui();
 }

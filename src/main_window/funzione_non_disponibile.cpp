@@ -5,7 +5,9 @@
 namespace mangora {
 
 void funzione_non_disponibile(const std::string& comando) {
-    avviso(std::string(testo_non_disponibile) + "\r\r" + comando, "Avviso");
+    std::string testo = testo_non_disponibile;
+    if (!comando.empty()) testo += "\r\r" + comando;
+    avviso(testo, "Avviso");
 }
 
 }  // namespace mangora

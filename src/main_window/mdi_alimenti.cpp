@@ -44,9 +44,14 @@ std::string nome_comando(std::string caption) {
     return caption.substr(primo, caption.find_last_not_of(' ') - primo + 1);
 }
 
+// Until its command is there, a menu item or button says so. Buttons of the
+// toolbar have no caption: their tool tip names them, when they have one.
 template <class C>
 void non_ancora(C& c) {
-    c.Click = [&c] { funzione_non_disponibile(nome_comando(c.Caption())); };
+    c.Click = [&c] {
+        std::string nome = nome_comando(c.Caption());
+        funzione_non_disponibile(nome.empty() ? c.ToolTipText() : nome);
+    };
 }
 
 }  // namespace

@@ -96,5 +96,12 @@ void Renderer::esegui(const std::function<void()>& f) {
 
 bool Renderer::finito() { return programma_finito; }
 
+Applicazione::Applicazione(int& argc, char** argv)
+    : app_(std::make_unique<QApplication>(argc, argv)), renderer_(std::make_unique<Renderer>()) {}
+
+Applicazione::~Applicazione() = default;
+
+int Applicazione::esegui() { return programma_finito ? 0 : QApplication::exec(); }
+
 }  // namespace mangora::ui::qt
 

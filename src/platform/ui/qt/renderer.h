@@ -4,10 +4,12 @@
 // measures, the modal wait (a nested event loop) and the drawing of every
 // form that gets loaded; its destruction undoes all of it. Each control
 // gets one widget kept in step with the model both ways: model changes
-// redraw it, user input raises the model's events.
+// redraw it, user input raises the model's events. Forms must outlive the
+// Renderer (the program's forms are global).
 #include <functional>
 #include <memory>
 
+class QApplication;
 class QWidget;
 
 namespace mangora::ui {
@@ -39,6 +41,20 @@ public:
 
 private:
     std::unique_ptr<Impl> d_;
+};
+
+// The program's Qt application and its renderer, so that `main` touches no
+// Qt of its own.
+class Applicazione {
+public:
+    Applicazione(int& argc, char** argv);
+    ~Applicazione();
+    // Runs the event loop until End; its exit code.
+    int esegui();
+
+private:
+    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace mangora::ui::qt
