@@ -179,16 +179,18 @@ void Grid::Clear() {
     cambiato();
 }
 
-void Grid::scelta_da_utente(int riga, int colonna, int riga2, int colonna2) {
-    bool cambia = riga != riga_ || colonna != colonna_;
-    riga_ = riga;
-    colonna_ = colonna;
-    sel_r1_ = std::min(riga, riga2);
-    sel_r2_ = std::max(riga, riga2);
-    sel_c1_ = std::min(colonna, colonna2);
-    sel_c2_ = std::max(colonna, colonna2);
-    if (cambia) RowColChange();
-    SelChange();
+void Grid::clic_da_utente(int riga, int colonna) {
+    controlla_riga(riga);
+    controlla_colonna(colonna);
+    mouse_riga_ = riga;
+    mouse_colonna_ = colonna;
+    if (riga >= fisse_r_ && colonna >= fisse_c_ && (riga != riga_ || colonna != colonna_)) {
+        riga_ = sel_r1_ = sel_r2_ = riga;
+        colonna_ = sel_c1_ = sel_c2_ = colonna;
+        RowColChange();
+        SelChange();
+    }
+    Click();
 }
 
 }  // namespace mangora::ui

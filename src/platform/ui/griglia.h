@@ -57,11 +57,16 @@ public:
     // Empties every cell; sizes stay.
     void Clear();
 
+    // The cell under the mouse at the last click, headings included.
+    int MouseRow() const { return mouse_riga_; }
+    int MouseCol() const { return mouse_colonna_; }
+
     Evento<> RowColChange;
     Evento<> SelChange;
 
-    // The user chose a cell, or a block of cells, in the drawn grid.
-    void scelta_da_utente(int riga, int colonna, int riga2, int colonna2);
+    // The user clicked a cell of the drawn grid: a heading cell only
+    // becomes MouseRow/MouseCol, another cell becomes the current one.
+    void clic_da_utente(int riga, int colonna);
 
 private:
     void controlla_riga(int r) const;
@@ -76,6 +81,7 @@ private:
     int riga_ = 1, colonna_ = 1;
     int sel_r1_ = 1, sel_r2_ = 1, sel_c1_ = 1, sel_c2_ = 1;
     int top_row_ = 1;
+    int mouse_riga_ = 0, mouse_colonna_ = 0;
 };
 
 }  // namespace mangora::ui

@@ -222,6 +222,18 @@ TEST(Griglia, CelleRigheESceltaDellaCella) {
     EXPECT_EQ(numero_errore([&] { g.TextMatrix(3, 0); }), 381);
     EXPECT_EQ(numero_errore([&] { g.Col(-1); }), 381);
 
+    // A click on a heading leaves the current cell where it was.
+    std::vector<std::string> eventi;
+    g.RowColChange = [&] { eventi.push_back("RowColChange"); };
+    g.Click = [&] { eventi.push_back("Click " + std::to_string(g.MouseRow()) + "," + std::to_string(g.MouseCol())); };
+    g.clic_da_utente(2, 0);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 2);
+    g.clic_da_utente(1, 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(eventi, (std::vector<std::string>{"Click 2,0", "RowColChange", "Click 1,1"}));
+
     // Down to the headings alone: the current cell stays inside.
     g.Rows(1);
     EXPECT_EQ(g.Row(), 0);

@@ -419,10 +419,8 @@ public:
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::ContiguousSelection);
         connect(t, &QTableWidget::cellClicked, this, [this](int r, int c) {
-            Renderer::esegui([&] {
-                m_.scelta_da_utente(r, c, r, c);
-                m_.Click();
-            });
+            Renderer::esegui([&] { m_.clic_da_utente(r, c); });
+            aggiorna();
         });
         connect(t, &QTableWidget::cellDoubleClicked, this, [this] { Renderer::esegui([&] { m_.DblClick(); }); });
         metti(t);
