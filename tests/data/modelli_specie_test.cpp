@@ -1,0 +1,163 @@
+// The species templates ("CO" + five letters + ".mdb") and the requirement
+// factor templates of "par_fab.mdb", from which the feed database's tables
+// of a species are filled by position on its first configuration.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "data/dati_spediti.h"
+
+namespace mangora::test {
+namespace {
+
+const std::vector<std::string> tipi_elenco{"ordine", "Sintetica", "vinc_r", "vinc_m", "rapporti1", "rapporti2"};
+
+// Codes every ration list holds: forage share, the indicator grid's
+// parameters (the grid runs for every ration) and the heat production row.
+const std::vector<int> codici_sempre_letti{1, 6, 102, 2, 7, 112, 114, 121, 122, 178, 187, 190};
+
+class ModelloSpecie : public ::testing::TestWithParam<std::string> {
+protected:
+    CartellaProgramma cartella;
+    db::Database modello = db::Database::apri(cartella.file("CO" + GetParam().substr(0, 5) + ".mdb"));
+    db::Database alimenti = db::Database::apri(cartella.file("analisi.mdb"));
+};
+
+INSTANTIATE_TEST_SUITE_P(Specie, ModelloSpecie, ::testing::ValuesIn(specie_spedite));
+
+// Layouts of the two template tables, read by position.
+TEST_P(ModelloSpecie, TabelleConICampiAlLoroPosto) {
+    db::Recordset ordine = modello.apri_tabella("ordine");
+    ASSERT_EQ(ordine.numero_campi(), 203);
+    EXPECT_EQ(ordine.def_campo(0).tipo, db::Tipo::Integer);
+    EXPECT_EQ(ordine.def_campo(1).dimensione, 10);
+    EXPECT_EQ(ordine.def_campo(2).dimensione, 30);
+    for (int k = 3; k < 203; ++k) {
+        EXPECT_EQ(ordine.nome_campo(k), std::to_string(k - 2));
+        EXPECT_EQ(ordine.def_campo(k).tipo, db::Tipo::Integer);
+    }
+    db::Recordset limiti = modello.apri_tabella("limiti");
+    const auto campi = nomi_campi(limiti);
+    ASSERT_EQ(campi.size(), 32u);
+    EXPECT_EQ(std::vector<std::string>(campi.begin(), campi.begin() + 4),
+              (std::vector<std::string>{"nome", "categoria", "essenza", "note"}));
+    for (int k = 1; k <= 14; ++k) {
+        EXPECT_EQ(campi[2 * k + 2], "min" + std::to_string(k));
+        EXPECT_EQ(campi[2 * k + 3], "max" + std::to_string(k));
+    }
+}
+
+// Every listed profile has, for each animal category 1..9, every list type;
+// the profile list is built from the category-1 rows.
+TEST_P(ModelloSpecie, OgniProfiloHaTuttiGliElenchi) {
+    db::Recordset ordine = modello.apri_tabella("ordine");
+    const auto profili = profili_elencati(ordine);
+    ASSERT_FALSE(profili.empty());
+    EXPECT_LE(profili.size(), 10u);
+    std::set<std::string> tutti;
+    for (ordine.indice(""), ordine.move_first(); !ordine.eof(); ordine.move_next()) tutti.insert(ordine("nome").testo());
+    EXPECT_EQ(tutti, std::set<std::string>(profili.begin(), profili.end()));
+    for (const auto& profilo : profili)
+        for (int c = 1; c <= 9; ++c)
+            for (const auto& tipo : tipi_elenco)
+                EXPECT_TRUE(cerca_riga_ordine(ordine, c, tipo, profilo)) << profilo << " " << c << " " << tipo;
+}
+
+// "ordine" lists: dry matter first, price second, codes of active
+// parameters, no repeats, short enough for the models' rows, and every
+// code that the ration always reads.
+TEST_P(ModelloSpecie, ElenchiOrdineLeggibiliDaRazioneEModelli) {
+    const int input = static_cast<int>(parametri_attivi(alimenti, 2).size());
+    const int calcolati = static_cast<int>(parametri_attivi(alimenti, 4).size());
+    db::Recordset ordine = modello.apri_tabella("ordine");
+    int righe = 0;
+    for (ordine.move_first(); !ordine.eof(); ordine.move_next()) {
+        const std::string tipo = ordine("tipo").testo();
+        SCOPED_TRACE(ordine("nome").testo() + " " + ordine(0).testo() + " " + tipo);
+        const auto codici = elenco_codici(ordine, 3, 200);
+        if (tipo == "ordine" || tipo == "Sintetica") {
+            for (int k : codici)
+                EXPECT_TRUE((k >= 1 && k <= input) || (k >= 101 && k <= 100 + calcolati)) << k;
+            EXPECT_EQ(std::set<int>(codici.begin(), codici.end()).size(), codici.size()) << "codici ripetuti";
+        }
+        if (tipo != "ordine") continue;
+        ++righe;
+        ASSERT_GE(codici.size(), 2u);
+        EXPECT_EQ(codici[0], 1);
+        EXPECT_EQ(codici[1], 6);
+        EXPECT_LE(codici.size(), 120u);
+        for (int k : codici_sempre_letti) EXPECT_NE(std::find(codici.begin(), codici.end(), k), codici.end()) << k;
+    }
+    EXPECT_GT(righe, 0);
+}
+
+// Constraint flags and ratios stand in fields named by codes of the same
+// category's ration list.
+TEST_P(ModelloSpecie, VincoliERapportiSuiCodiciDellElenco) {
+    db::Recordset ordine = modello.apri_tabella("ordine");
+    db::Recordset cerca = modello.apri_tabella("ordine");
+    for (ordine.move_first(); !ordine.eof(); ordine.move_next()) {
+        const std::string tipo = ordine("tipo").testo();
+        if (tipo == "ordine" || tipo == "Sintetica") continue;
+        const int categoria = static_cast<int>(ordine(0).numero());
+        const std::string profilo = ordine("nome").testo();
+        ASSERT_TRUE(cerca_riga_ordine(cerca, categoria, "ordine", profilo));
+        const auto elenco = elenco_codici(cerca, 3, 200);
+        for (int k = 1; k <= 200; ++k) {
+            const db::Valore v = ordine.leggi(k + 2);
+            if (v.null() || v.numero() == 0) continue;
+            SCOPED_TRACE(profilo + " " + std::to_string(categoria) + " " + tipo + " campo " + std::to_string(k));
+            EXPECT_NE(std::find(elenco.begin(), elenco.end(), k), elenco.end());
+            const int valore = static_cast<int>(v.numero());
+            if (tipo.rfind("vinc_", 0) == 0)
+                EXPECT_TRUE(valore >= 1 && valore <= 3);
+            else
+                EXPECT_NE(std::find(elenco.begin(), elenco.end(), valore), elenco.end());
+        }
+    }
+}
+
+// Each profile has the category rows "1".."10" of the feed-category limits.
+TEST_P(ModelloSpecie, RigheDiCategoriaDeiLimiti) {
+    db::Recordset ordine = modello.apri_tabella("ordine");
+    db::Recordset limiti = modello.apri_tabella("limiti");
+    limiti.indice("n_cat_ess_note");
+    for (const auto& profilo : profili_elencati(ordine))
+        for (int c = 1; c <= 10; ++c) {
+            limiti.seek("=", {db::Valore(profilo), db::Valore(std::to_string(c)), db::Valore(""), db::Valore("")});
+            ASSERT_FALSE(limiti.nomatch()) << profilo << " " << c;
+            for (int k = 4; k < 32; ++k) EXPECT_FALSE(limiti.leggi(k).null()) << profilo << " " << c << " " << k;
+        }
+}
+
+// The factor templates "perc" + two letters + "1" / "3": for each profile of
+// the species template, rows n = base + c (bases 0..60, c = 1..9) with a value
+// in every factor field.
+TEST_P(ModelloSpecie, FattoriDeiFabbisogniInParFab) {
+    db::Database par_fab = db::Database::apri(cartella.file("par_fab.mdb"));
+    db::Recordset ordine = modello.apri_tabella("ordine");
+    const auto profili = profili_elencati(ordine);
+    for (const char* suffisso : {"1", "3"}) {
+        const std::string nome = "perc" + GetParam().substr(0, 2) + suffisso;
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(par_fab.esiste_tabella(nome));
+        db::Recordset t = par_fab.apri_tabella(nome);
+        ASSERT_EQ(t.numero_campi(), 102);
+        EXPECT_EQ(t.nome_campo(0), "n");
+        EXPECT_EQ(t.nome_campo(1), "nome");
+        for (int k = 2; k < 102; ++k) EXPECT_EQ(t.def_campo(k).tipo, db::Tipo::Single) << k;
+        for (const char* indice : {"n", "nnome", "nome"}) EXPECT_TRUE(par_fab.esiste_indice(nome, indice)) << indice;
+        t.indice("nnome");
+        for (const auto& profilo : profili)
+            for (int base = 0; base <= 60; base += 10)
+                for (int c = 1; c <= 9; ++c) {
+                    t.seek("=", {db::Valore(base + c), db::Valore(profilo)});
+                    ASSERT_FALSE(t.nomatch()) << profilo << " " << base + c;
+                    for (int k = 2; k < 102; ++k) ASSERT_FALSE(t.leggi(k).null()) << profilo << " " << base + c;
+                }
+    }
+}
+
+}  // namespace
+}  // namespace mangora::test
