@@ -1,5 +1,7 @@
 #include "data/dati_spediti.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace mangora::test {
@@ -19,7 +21,10 @@ std::vector<DefinizioneLetta> parametri_attivi(db::Database& d, int tipo) {
 std::vector<std::string> righe_ord_par(db::Database& d) {
     db::Recordset t = d.apri_tabella("ord_par");
     std::vector<std::string> righe;
-    for (t.move_first(); !t.eof(); t.move_next()) righe.push_back(t("parabb").testo_o_vuoto());
+    for (t.move_first(); !t.eof(); t.move_next()) {
+        righe.push_back(t("parabb").testo_o_vuoto());
+        EXPECT_EQ(t("ordine").numero(), static_cast<double>(righe.size()));
+    }
     return righe;
 }
 

@@ -24,7 +24,8 @@ struct DefinizioneLetta {
 // up to the first row with a Null abbreviation for kinds 2 to 4.
 std::vector<DefinizioneLetta> parametri_attivi(db::Database& d, int tipo);
 
-// The 300 "parabb" of ord_par in stored order ("" for Null).
+// The 300 "parabb" of ord_par in stored order ("" for Null); each row's
+// "ordine" must be its place in that order.
 std::vector<std::string> righe_ord_par(db::Database& d);
 
 // The codes of fields [da, da + quanti) of the current row up to the first 0 or Null.

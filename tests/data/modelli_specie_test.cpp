@@ -7,6 +7,8 @@
 #include <set>
 
 #include "data/dati_spediti.h"
+#include "platform/file_testo.h"
+#include "platform/percorsi.h"
 
 namespace mangora::test {
 namespace {
@@ -157,6 +159,26 @@ TEST_P(ModelloSpecie, FattoriDeiFabbisogniInParFab) {
                     for (int k = 2; k < 102; ++k) ASSERT_FALSE(t.leggi(k).null()) << profilo << " " << base + c;
                 }
     }
+}
+
+// Every species of the shipped list "specie" can be configured: its template
+// file and its factor templates exist (else start-up fails with error boxes).
+TEST(ElencoSpecie, OgniSpecieElencataHaIModelli) {
+    CartellaProgramma cartella;
+    if (!esiste_file(cartella.file("specie"))) GTEST_SKIP() << "il file \"specie\" non è nella cartella spedita";
+    db::Database par_fab = db::Database::apri(cartella.file("par_fab.mdb"));
+    FileTesto f(cartella.file("specie"));
+    int elencate = 0;
+    while (!f.eof()) {
+        const std::string specie = f.voce();
+        if (specie.empty()) continue;
+        ++elencate;
+        SCOPED_TRACE(specie);
+        EXPECT_NE(std::find(specie_spedite.begin(), specie_spedite.end(), specie), specie_spedite.end());
+        EXPECT_TRUE(esiste_file(cartella.file("CO" + specie.substr(0, 5) + ".mdb")));
+        for (const char* suffisso : {"1", "3"}) EXPECT_TRUE(par_fab.esiste_tabella("perc" + specie.substr(0, 2) + suffisso));
+    }
+    EXPECT_GT(elencate, 0);
 }
 
 }  // namespace
