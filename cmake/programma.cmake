@@ -31,10 +31,3 @@ add_custom_target(programma ALL
   DEPENDS ${PROGRAM_DATA} ${GENERATED_DATABASES}
   COMMENT "Preparing the program folder")
 
-# On request only (`cmake --build build --target ord_par_txt`): rewrites the
-# shipped base order file data/program/ord_par.txt from the catalogue, after
-# a change of parameter abbreviations. The data tests check that they agree.
-add_custom_target(ord_par_txt
-  COMMAND genera_dati --ord-par ${CMAKE_SOURCE_DIR}/data/db ${CMAKE_SOURCE_DIR}/data/program/ord_par.txt
-  DEPENDS genera_dati
-  COMMENT "Writing data/program/ord_par.txt from the parameter catalogue")

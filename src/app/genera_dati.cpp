@@ -4,14 +4,12 @@
 // database "par_fab.mdb"; and the companion workbook template "formule.xlsx".
 //
 //   genera_dati <sorgenti> <cartella programma>
-//   genera_dati --ord-par <sorgenti> <file>      writes the base order file
 //
 // Each database is written to a scratch name and renamed when complete, so a
 // failed run never leaves a half-written file under the shipped name.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -330,13 +328,6 @@ void genera(const fs::path& destinazione, F scrivi) {
     fs::rename(provvisorio, destinazione);
 }
 
-void scrivi_ord_par_txt(const fs::path& sorgenti, const fs::path& file) {
-    const dati::Catalogo c = dati::leggi_catalogo(sorgenti);
-    std::ofstream out(file, std::ios::binary);
-    out << dati::testo_ord_par(c);
-    if (!out) throw std::runtime_error(file.string() + ": scrittura non riuscita");
-}
-
 void genera_tutto(const fs::path& sorgenti, const fs::path& cartella) {
     const dati::Catalogo c = dati::leggi_catalogo(sorgenti);
     const auto formule = dati::leggi_interne(sorgenti, c);
@@ -363,15 +354,11 @@ void genera_tutto(const fs::path& sorgenti, const fs::path& cartella) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> a(argv + 1, argv + argc);
-        if (a.size() == 3 && a[0] == "--ord-par") {
-            scrivi_ord_par_txt(a[1], a[2]);
-        } else if (a.size() == 2) {
-            genera_tutto(a[0], a[1]);
-        } else {
-            std::cerr << "uso: genera_dati <sorgenti> <cartella programma>\n"
-                         "     genera_dati --ord-par <sorgenti> <file>\n";
+        if (a.size() != 2) {
+            std::cerr << "uso: genera_dati <sorgenti> <cartella programma>\n";
             return 2;
         }
+        genera_tutto(a[0], a[1]);
     } catch (const std::exception& e) {
         std::cerr << "genera_dati: " << e.what() << "\n";
         return 1;

@@ -325,20 +325,4 @@ std::vector<Fattore> leggi_fattori(const fs::path& sorgenti) {
     return fattori;
 }
 
-std::string testo_ord_par(const Catalogo& catalogo) {
-    std::string testo;
-    for (int k = 2; k <= 4; ++k) {
-        for (int riga = 0; riga < 10; ++riga) {
-            std::string linea;
-            for (int posto = 10 * riga + 1; posto <= 10 * riga + 10; ++posto) {
-                std::string voce = posto <= static_cast<int>(catalogo.tipo[k].size()) ? catalogo.tipo[k][posto - 1].abbr : "";
-                voce.resize(8, ' ');
-                linea += voce;
-            }
-            testo += linea.substr(0, linea.find_last_not_of(' ') + 1) + "\n";
-        }
-    }
-    return testo;
-}
-
 }  // namespace mangora::dati

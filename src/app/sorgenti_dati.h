@@ -87,8 +87,4 @@ struct Fattore {
 };
 std::vector<Fattore> leggi_fattori(const std::filesystem::path& sorgenti);
 
-// The base order file: 3 blocks (input, pure, calculated) of 10 lines of
-// 10 slots of 8 characters, slot = parameter number.
-std::string testo_ord_par(const Catalogo& catalogo);
-
 }  // namespace mangora::dati
