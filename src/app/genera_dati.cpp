@@ -268,12 +268,51 @@ void scrivi_modello_specie(const fs::path& file, const dati::ElenchiSpecie& e,
 
 // ---------------------------------------------------------------- requirement database
 
+// The species table: one row per group characteristic; for each animal
+// category c its text-mask row (index c & "post"), numeric-mask row (index
+// c & "posn"), default of the plain category (c & "def0") and range; the
+// answers "risp1".."risp100" of a text row.
+void scrivi_caratteristiche(db::Database& d, const std::string& specie, const std::vector<dati::Caratteristica>& righe) {
+    std::vector<DefCampo> campi{campo("nome", Tipo::Text, 50)};
+    for (int c = 1; c <= dati::n_categorie_animali; ++c) {
+        const std::string k = std::to_string(c);
+        campi.push_back(campo(k + "post", Tipo::Integer));
+        campi.push_back(campo(k + "posn", Tipo::Integer));
+        campi.push_back(campo(k + "def0", Tipo::Single));
+        campi.push_back(campo(k + "min", Tipo::Single));
+        campi.push_back(campo(k + "max", Tipo::Single));
+    }
+    for (int k = 1; k <= 100; ++k) campi.push_back(campo("risp" + std::to_string(k), Tipo::Text, 50));
+    d.crea_tabella(specie, campi);
+    for (int c = 1; c <= dati::n_categorie_animali; ++c)
+        for (const char* maschera : {"post", "posn"}) indice(d, specie, std::to_string(c) + maschera, {std::to_string(c) + maschera});
+    db::Recordset t = d.apri_tabella(specie);
+    auto per_categoria = [&](const std::map<int, double>& valori, const std::string& suffisso) {
+        for (const auto& [c, v] : valori) t(std::to_string(c) + suffisso) = Valore(v);
+    };
+    for (const auto& k : righe) {
+        t.add_new();
+        t("nome") = Valore(k.nome);
+        for (const auto& [c, posizione] : k.posizioni) {
+            t(std::to_string(c) + (k.testo ? "post" : "posn")) = Valore(posizione);
+            t(std::to_string(c) + "def0") = Valore(k.predefinito.at(c));
+        }
+        per_categoria(k.min, "min");
+        per_categoria(k.max, "max");
+        for (std::size_t r = 0; r < k.risposte.size(); ++r) t("risp" + std::to_string(r + 1)) = Valore(k.risposte[r]);
+        t.update();
+    }
+}
+
 void scrivi_par_fab(const fs::path& file, const std::vector<std::string>& specie, const std::vector<std::string>& profili,
-                    const std::vector<dati::Fattore>& fattori) {
+                    const std::vector<dati::Fattore>& fattori,
+                    const std::vector<std::vector<dati::Caratteristica>>& caratteristiche) {
     db::Database d = db::Database::crea(file.string());
     db::Transazione tr(d);
     std::vector<std::string> fatte;
-    for (const std::string& s : specie) {
+    for (std::size_t i = 0; i < specie.size(); ++i) {
+        const std::string& s = specie[i];
+        scrivi_caratteristiche(d, s, caratteristiche[i]);
         for (const char* suffisso : {"1", "3"}) {
             const std::string nome = "perc" + s.substr(0, 2) + suffisso;
             // Species with the same first two letters share their factor tables.
@@ -336,7 +375,11 @@ void genera_tutto(const fs::path& sorgenti, const fs::path& cartella) {
     const auto limiti = dati::leggi_limiti(sorgenti);
     const auto fattori = dati::leggi_fattori(sorgenti);
     std::vector<dati::ElenchiSpecie> elenchi;
-    for (const std::string& s : specie) elenchi.push_back(dati::leggi_elenchi_specie(sorgenti, s, c));
+    std::vector<std::vector<dati::Caratteristica>> caratteristiche;
+    for (const std::string& s : specie) {
+        elenchi.push_back(dati::leggi_elenchi_specie(sorgenti, s, c));
+        caratteristiche.push_back(dati::leggi_caratteristiche(sorgenti, s));
+    }
 
     fs::create_directories(cartella);
     // The shipped feed database has no feeds yet: both are the empty layout.
@@ -345,7 +388,7 @@ void genera_tutto(const fs::path& sorgenti, const fs::path& cartella) {
     for (const auto& e : elenchi)
         genera(cartella / ("CO" + e.specie.substr(0, 5) + ".mdb"),
                [&](const fs::path& f) { scrivi_modello_specie(f, e, profili, limiti); });
-    genera(cartella / "par_fab.mdb", [&](const fs::path& f) { scrivi_par_fab(f, specie, profili, fattori); });
+    genera(cartella / "par_fab.mdb", [&](const fs::path& f) { scrivi_par_fab(f, specie, profili, fattori, caratteristiche); });
     genera(cartella / "formule.xlsx", [&](const fs::path& f) { scrivi_formule(f, c); });
 }
 

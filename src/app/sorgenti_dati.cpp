@@ -142,6 +142,26 @@ std::vector<int> categorie(const std::string& testo, const std::string& dove) {
     return c;
 }
 
+// "v" (every category) or "categorie:v categorie:v ..."; empty = none.
+std::map<int, double> per_categoria(const std::string& testo, const std::string& dove) {
+    std::map<int, double> valori;
+    if (testo.find(':') == std::string::npos) {
+        if (const auto v = numero_o_vuoto(testo, dove))
+            for (int c = 1; c <= n_categorie_animali; ++c) valori[c] = *v;
+        return valori;
+    }
+    for (const std::string& voce : dividi(testo, ' ')) {
+        if (voce.empty()) continue;
+        const auto due_punti = voce.find(':');
+        if (due_punti == std::string::npos) errore(dove, "atteso categorie:valore, trovato " + voce);
+        const auto v = numero_o_vuoto(voce.substr(due_punti + 1), dove);
+        if (!v) errore(dove, "manca il valore in " + voce);
+        for (int c : categorie(voce.substr(0, due_punti), dove))
+            if (!valori.emplace(c, *v).second) errore(dove, "categoria " + std::to_string(c) + " ripetuta");
+    }
+    return valori;
+}
+
 }  // namespace
 
 const std::string& Riga::operator[](const std::string& colonna) const {
@@ -323,6 +343,46 @@ std::vector<Fattore> leggi_fattori(const fs::path& sorgenti) {
         fattori.push_back({intero(r["base"], r.dove), *valore});
     }
     return fattori;
+}
+
+std::vector<Caratteristica> leggi_caratteristiche(const fs::path& sorgenti, const std::string& specie) {
+    const fs::path file = sorgenti / "fabbisogni" / (specie + ".txt");
+    std::vector<Caratteristica> righe;
+    // Rows of each mask and category, to check that they run 1, 2, ... without gaps.
+    std::map<std::pair<bool, int>, std::set<int>> occupate;
+    for (const Riga& r : leggi_tabella(file)) {
+        Caratteristica k;
+        k.nome = r["nome"];
+        if (r["maschera"] != "testo" && r["maschera"] != "numero") errore(r.dove, "maschera: testo o numero");
+        k.testo = r["maschera"] == "testo";
+        for (const auto& [c, posizione] : per_categoria(r["posizioni"], r.dove)) {
+            k.posizioni[c] = static_cast<int>(posizione);
+            if (!occupate[{k.testo, c}].insert(k.posizioni[c]).second)
+                errore(r.dove, "riga " + std::to_string(k.posizioni[c]) + " della categoria " + std::to_string(c) +
+                                   " già occupata");
+        }
+        k.predefinito = per_categoria(r["predefinito"], r.dove);
+        k.min = per_categoria(r["min"], r.dove);
+        k.max = per_categoria(r["max"], r.dove);
+        for (const std::string& risposta : dividi(r["risposte"], ';'))
+            if (!risposta.empty()) k.risposte.push_back(risposta);
+        if (k.nome.empty() || caratteri(k.nome) > 50) errore(r.dove, "nome obbligatorio, al massimo 50 caratteri");
+        if (k.risposte.size() > 100) errore(r.dove, "al massimo 100 risposte");
+        for (const std::string& risposta : k.risposte)
+            if (caratteri(risposta) > 50) errore(r.dove, "risposta più lunga di 50 caratteri: " + risposta);
+        for (const auto& [c, posizione] : k.posizioni) {
+            const auto p = k.predefinito.find(c);
+            if (p == k.predefinito.end()) errore(r.dove, "manca il predefinito della categoria " + std::to_string(c));
+            if (k.testo && (p->second < 1 || p->second > static_cast<double>(k.risposte.size())))
+                errore(r.dove, "il predefinito della categoria " + std::to_string(c) + " non è una risposta");
+        }
+        righe.push_back(std::move(k));
+    }
+    for (const auto& [chiave, posizioni] : occupate)
+        if (*posizioni.rbegin() != static_cast<int>(posizioni.size()))
+            errore(file.string(), std::string("le righe ") + (chiave.first ? "di testo" : "numeriche") +
+                                      " della categoria " + std::to_string(chiave.second) + " hanno buchi");
+    return righe;
 }
 
 }  // namespace mangora::dati

@@ -87,4 +87,16 @@ struct Fattore {
 };
 std::vector<Fattore> leggi_fattori(const std::filesystem::path& sorgenti);
 
+// A group characteristic of a species: its row of the text mask (testo) or
+// of the numeric mask per animal category, its defaults and ranges per
+// category, and the answers of a text row.
+struct Caratteristica {
+    std::string nome;
+    bool testo = false;
+    std::map<int, int> posizioni;
+    std::map<int, double> predefinito, min, max;
+    std::vector<std::string> risposte;
+};
+std::vector<Caratteristica> leggi_caratteristiche(const std::filesystem::path& sorgenti, const std::string& specie);
+
 }  // namespace mangora::dati

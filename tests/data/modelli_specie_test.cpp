@@ -161,6 +161,52 @@ TEST_P(ModelloSpecie, FattoriDeiFabbisogniInParFab) {
     }
 }
 
+// The species' group characteristics in par_fab.mdb. The category row (text
+// position 2 of category 1) lists the categories: entry k begins with digit
+// k, entry 9 is the formula category ("For" at characters 5 to 7). For every
+// category the rows of both masks run 1, 2, ... without gaps (the defaults
+// are loaded up to the first missing row), each with a default, a text
+// row's default naming one of its answers; rows 1 and 2 of the numeric mask
+// (heads, cost factor) exist for every category.
+TEST_P(ModelloSpecie, CaratteristicheDeiGruppiInParFab) {
+    db::Database par_fab = db::Database::apri(cartella.file("par_fab.mdb"));
+    ASSERT_TRUE(par_fab.esiste_tabella(GetParam()));
+    db::Recordset t = par_fab.apri_tabella(GetParam());
+    t.indice("1post");
+    t.seek("=", db::Valore(2));
+    ASSERT_FALSE(t.nomatch());
+    for (int k = 1; k <= 9; ++k) {
+        const std::string voce = t("risp" + std::to_string(k)).testo_o_vuoto();
+        EXPECT_EQ(voce.substr(0, 4), std::to_string(k) + " - ") << voce;
+        if (k == 9) {
+            EXPECT_EQ(voce.substr(4, 3), "For") << voce;
+        }
+    }
+    for (int c = 1; c <= 9; ++c)
+        for (const std::string maschera : {"post", "posn"}) {
+            const std::string campo = std::to_string(c) + maschera;
+            SCOPED_TRACE(campo);
+            long con_posizione = 0;
+            t.indice("");
+            for (t.move_first(); !t.eof(); t.move_next()) con_posizione += t(campo).null() ? 0 : 1;
+            t.indice(campo);
+            int r = 1;
+            for (;; ++r) {
+                t.seek("=", db::Valore(r));
+                if (t.nomatch()) break;
+                const db::Valore predefinito = t(std::to_string(c) + "def0").valore();
+                ASSERT_FALSE(predefinito.null()) << "riga " << r;
+                if (maschera == "post") {
+                    const int risposta = static_cast<int>(predefinito.numero());
+                    ASSERT_GE(risposta, 1) << "riga " << r;
+                    EXPECT_FALSE(t("risp" + std::to_string(risposta)).null()) << "riga " << r;
+                }
+            }
+            EXPECT_EQ(r - 1, con_posizione) << "righe irraggiungibili dopo un buco";
+            EXPECT_GE(r - 1, 2);
+        }
+}
+
 // Every species of the shipped list "specie" can be configured: its template
 // file and its factor templates exist (else start-up fails with error boxes).
 TEST(ElencoSpecie, OgniSpecieElencataHaIModelli) {
