@@ -8,7 +8,6 @@
 // Each database is written to a scratch name and renamed when complete, so a
 // failed run never leaves a half-written file under the shipped name.
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
