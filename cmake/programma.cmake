@@ -11,7 +11,7 @@ target_link_libraries(genera_dati PRIVATE mangora_platform)
 # One template "CO" + first five letters per species of data/db/specie.txt.
 set(SPECIES_LIST ${CMAKE_SOURCE_DIR}/data/db/specie.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SPECIES_LIST})
-file(STRINGS ${SPECIES_LIST} SPECIES REGEX "^[^#]")
+file(STRINGS ${SPECIES_LIST} SPECIES REGEX "^[^# \t]")
 set(GENERATED_DATABASES analisi.mdb db-vuoto.mdb par_fab.mdb formule.xlsx)
 foreach(specie ${SPECIES})
   string(STRIP "${specie}" specie)
