@@ -5,11 +5,14 @@
 
 namespace mangora {
 
-// The working mode of the main window (0 idle), ration set (0) or formula
-// set (1), the mode to return to when a function closes (8: the workspace),
-// and the operation a panel button has prepared.
+// The working mode: 0 none, 1 new database feed, 2 editing a database feed,
+// 5 groups and requirements, 6 adding database feeds to the set, 7 editing
+// the set's feeds, 8 ration or formula workspace, ...
 inline std::int16_t modo_lavoro = 0;
+// 0 a ration set, 1 a formula set (in mode 2: a database feed being duplicated).
 inline std::int16_t modo_formula = 0;
+// The mode to return to when a function closes (8: the workspace), and the
+// operation a panel button has prepared.
 inline std::int16_t modo_precedente = 0;
 inline std::int16_t sottostato = 0;
 // 1 while the open set has unsaved changes; 1 while an item shown in the
