@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +24,7 @@
 #include "platform/ui/controlli.h"
 #include "platform/ui/elenchi.h"
 #include "platform/ui/form.h"
+#include "platform/ui/matrice_controlli.h"
 #include "qt_prova.h"
 
 namespace mangora::ui {
@@ -148,6 +151,40 @@ TEST(RendererQt, EndFermaOgniCicloDiEventi) {
     EXPECT_EQ(a.app.exec(), 0);
     EXPECT_TRUE(qt::Renderer::finito());
     EXPECT_EQ(f.eventi, (std::vector<std::string>{"OK"}));
+}
+
+// Elements of a control array loaded at run time get their widget, and
+// lose it when unloaded.
+class FormRighe : public Form {
+public:
+    FormRighe() : Form("righe") {
+        aggiungi(Frame1, "Frame1");
+        Righe.crea(*this, "Righe", &Frame1, {1});
+        Righe(1).Caption("SS");
+    }
+    Frame Frame1;
+    MatriceControlli<Label> Righe;
+};
+
+TEST(RendererQt, ElementiCaricatiDiUnaMatriceHannoIlLoroWidget) {
+    FormRighe f;
+    Applicazione a;
+    qt::Renderer r;
+    f.Show();
+    f.Righe.Load(2);
+    auto* nuova = widget<QLabel>(r, f.Righe(2));
+    ASSERT_NE(nuova, nullptr);
+    EXPECT_EQ(nuova->objectName(), "Righe(2)");
+    EXPECT_EQ(nuova->text(), "SS");
+    EXPECT_EQ(nuova->parentWidget(), r.widget(f.Frame1));
+    EXPECT_TRUE(nuova->isHidden());
+    f.Righe(2).Visible(true);
+    f.Righe(2).Caption("PG");
+    EXPECT_FALSE(nuova->isHidden());
+    EXPECT_EQ(nuova->text(), "PG");
+    QPointer<QLabel> guardia(nuova);
+    f.Righe.Unload(2);
+    EXPECT_TRUE(guardia.isNull());
 }
 
 // A child window lives in the main frame's client area and is listed in
