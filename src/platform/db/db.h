@@ -90,6 +90,9 @@ public:
     operator Valore() const;
     Valore valore() const;
     CampoRif& operator=(const Valore& v);
+    // rs("a") = altro("b") copies the value.
+    CampoRif& operator=(const CampoRif& altro) { return *this = altro.valore(); }
+    CampoRif(const CampoRif&) = default;
     double numero() const { return valore().numero(); }
     float singola() const { return valore().singola(); }
     std::string testo() const { return valore().testo(); }

@@ -160,8 +160,10 @@ double Valore::numero() const {
 std::string Valore::testo() const {
     if (null()) throw Errore(err::uso_non_valido_di_null);
     if (testuale()) return std::get<std::string>(v_);
+    const double d = std::get<double>(v_);
+    if (d == 0) return "0";  // no "-0"
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::get<double>(v_));
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
     std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == 'e') c = 'E';

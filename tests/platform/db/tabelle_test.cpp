@@ -163,6 +163,10 @@ TEST_F(Tabelle, OrdinaliInvariatiQuandoSiAggiungonoCampi) {
     EXPECT_EQ(rs.nome_campo(212), "212");
     EXPECT_EQ(rs.ordinale("212"), 212);
     EXPECT_EQ(rs(2).testo(), "b");
+    rs.edit();
+    rs("212") = rs(1);  // a field takes another's value
+    rs.update();
+    EXPECT_EQ(rs(212).testo(), "a");
     EXPECT_TRUE(rs("150").null());  // rows that predate a field hold Null in it
     EXPECT_EQ(errore_di([&] { rs.ordinale("213"); }), err::campo_non_trovato);
 }
