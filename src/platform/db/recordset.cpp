@@ -104,7 +104,7 @@ const Istruzione& Recordset::Stato::istruzione_segmento(const Segmento& s) {
 }
 
 void Recordset::Stato::avvia_catena(std::vector<Valore> o, bool av, std::vector<Segmento> s) {
-    ferma();
+    if (seg_avviato) sqlite3_reset(attiva->get());
     origine = std::move(o);
     avanti = av;
     segmenti = std::move(s);
