@@ -19,6 +19,7 @@ void Recordset::Stato::chiudi() {
     aperto = false;
     riga = nullptr;
     istruzioni.clear();
+    colonne.clear();
     st_riga = {};
     st_conta = {};
     st_inserisci = {};
@@ -34,9 +35,15 @@ void Recordset::Stato::chiudi() {
 
 void Recordset::Stato::ferma() {
     for (auto& [k, st] : istruzioni) sqlite3_reset(st.get());
+    for (auto& [k, st] : colonne) sqlite3_reset(st.get());
     if (st_riga.get()) sqlite3_reset(st_riga.get());
-    riga = nullptr;
+    nessuna_lettura();
     catena_mobile = false;
+}
+
+void Recordset::Stato::nessuna_lettura() {
+    riga = nullptr;
+    campo_letto = -1;
 }
 
 void Recordset::Stato::verifica_aperto() const {
@@ -75,12 +82,16 @@ void Recordset::Stato::imposta_indice(const std::string& nome) {
             nuovo.espr.push_back(quota(campi[static_cast<std::size_t>(k)].nome) +
                                  (testuale(campi[static_cast<std::size_t>(k)].tipo) ? std::string(" COLLATE ") + collazione : ""));
         nuovo.espr.push_back("rowid");
+        nuovo.select = "SELECT rowid";
+        for (int k : nuovo.chiavi) nuovo.select += ", " + quota(campi[static_cast<std::size_t>(k)].nome);
+        nuovo.select += " FROM " + quota(tabella);
         ordini.push_back(std::move(nuovo));
     }
     ordine = static_cast<int>(o);
     nome_indice = ordini[o].nome;
     chiavi = ordini[o].chiavi;
     espr = ordini[o].espr;
+    select_chiavi = ordini[o].select;
     primo(true);
 }
 
@@ -100,7 +111,7 @@ const Istruzione& Recordset::Stato::istruzione_segmento(const Segmento& s) {
     std::string ordine;
     for (std::size_t k = static_cast<std::size_t>(s.uguali); k < espr.size(); ++k)
         ordine += (ordine.empty() ? " ORDER BY " : ", ") + espr[k] + (avanti ? "" : " DESC");
-    return istruzioni.emplace(chiave_st, Istruzione(db->conn, select + dove + ordine)).first->second;
+    return istruzioni.emplace(chiave_st, Istruzione(db->conn, select_chiavi + dove + ordine)).first->second;
 }
 
 void Recordset::Stato::avvia_catena(std::vector<Valore> o, bool av, std::vector<Segmento> s) {
@@ -109,7 +120,7 @@ void Recordset::Stato::avvia_catena(std::vector<Valore> o, bool av, std::vector<
     avanti = av;
     segmenti = std::move(s);
     seg = 0;
-    riga = nullptr;
+    nessuna_lettura();
     versione_catena = db->versione;
     catena_mobile = true;
     seg_avviato = false;
@@ -132,7 +143,7 @@ bool Recordset::Stato::scorri() {
             seg_avviato = true;
         }
         if (attiva->passo()) {
-            su_nuova_riga(*attiva);
+            su_nuova_riga(*attiva, false);
             return true;
         }
         sqlite3_reset(attiva->get());
@@ -142,13 +153,16 @@ bool Recordset::Stato::scorri() {
     return false;
 }
 
-void Recordset::Stato::su_nuova_riga(const Istruzione& st) {
+void Recordset::Stato::su_nuova_riga(const Istruzione& st, bool intera) {
     rowid = sqlite3_column_int64(st.get(), 0);
     chiave.resize(espr.size());
-    for (std::size_t i = 0; i < chiavi.size(); ++i) chiave[i] = st.colonna(1 + chiavi[i]);
+    for (std::size_t i = 0; i < chiavi.size(); ++i) chiave[i] = st.colonna(1 + (intera ? chiavi[i] : static_cast<int>(i)));
     chiave.back() = Valore(static_cast<double>(rowid));
-    riga = &st;
-    versione_riga = db->versione;
+    nessuna_lettura();
+    if (intera) {
+        riga = &st;
+        versione_riga = db->versione;
+    }
     su_riga = true;
     eliminato = false;
     bof = eof = false;
@@ -156,7 +170,7 @@ void Recordset::Stato::su_nuova_riga(const Istruzione& st) {
 
 void Recordset::Stato::fuori(bool av) {
     su_riga = eliminato = false;
-    riga = nullptr;
+    nessuna_lettura();
     catena_mobile = false;
     eof = av || eof;
     bof = !av || bof;
@@ -220,7 +234,7 @@ void Recordset::Stato::seek(std::string_view confronto, const std::vector<Valore
     if (no_match) {
         eof = bof = false;
         su_riga = eliminato = false;
-        riga = nullptr;
+        nessuna_lettura();
     }
 }
 
@@ -246,7 +260,23 @@ Valore Recordset::Stato::leggi(int o) {
     }
     const DefCampo& c = campi[static_cast<std::size_t>(o)];
     if (modo != ModoModifica::nessuno) return come_letto(c, buffer[static_cast<std::size_t>(o)]);
-    return come_letto(c, riga_corrente().colonna(1 + o));
+    if (!su_riga) nessun_record();
+    if (eliminato) throw Errore(err::record_eliminato);
+    if (riga && versione_riga == db->versione) return come_letto(c, riga->colonna(1 + o));
+    const bool campo_valido = campo_letto >= 0 && versione_campo == db->versione;
+    if (campo_valido && campo_letto == o) return come_letto(c, st_campo->colonna(0));
+    if (campo_valido) return come_letto(c, riga_corrente().colonna(1 + o));
+    auto it = colonne.find(o);
+    if (it == colonne.end())
+        it = colonne.emplace(o, Istruzione(db->conn, "SELECT " + quota(c.nome) + " FROM " + quota(tabella) + " WHERE rowid = ?1")).first;
+    const Istruzione& st = it->second;
+    st.azzera();
+    st.lega(1, Valore(static_cast<double>(rowid)));
+    if (!st.passo()) throw Errore(err::record_eliminato);
+    campo_letto = o;
+    st_campo = &st;
+    versione_campo = db->versione;
+    return come_letto(c, st.colonna(0));
 }
 
 // ---- Recordset ----
@@ -389,7 +419,7 @@ void Recordset::vai_a(std::int64_t b) {
     s.st_riga.azzera();
     s.st_riga.lega(1, Valore(static_cast<double>(b)));
     if (!s.st_riga.passo()) throw Errore(err::segnalibro_non_valido);
-    s.su_nuova_riga(s.st_riga);
+    s.su_nuova_riga(s.st_riga, true);
 }
 
 std::int64_t Recordset::ultimo_modificato() const {
@@ -471,7 +501,7 @@ void Recordset::elimina() {
     s.db->scritto();
     s.st_elimina.esegui();
     s.eliminato = true;
-    s.riga = nullptr;
+    s.nessuna_lettura();
 }
 
 ModoModifica Recordset::modo_modifica() const { return stato(s_).modo; }
