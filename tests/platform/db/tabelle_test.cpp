@@ -168,6 +168,8 @@ TEST_F(Tabelle, OrdinaliInvariatiQuandoSiAggiungonoCampi) {
     rs.update();
     EXPECT_EQ(rs(212).testo(), "a");
     EXPECT_TRUE(rs("150").null());  // rows that predate a field hold Null in it
+    EXPECT_EQ(rs(1).testo(), "a");
+    EXPECT_EQ(rs(2).testo(), "b");
     EXPECT_EQ(errore_di([&] { rs.ordinale("213"); }), err::campo_non_trovato);
 }
 
