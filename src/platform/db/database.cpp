@@ -387,6 +387,8 @@ bool Database::esiste_indice(const std::string& tabella, std::string_view indice
     return false;
 }
 
+bool Database::in_transazione() const { return stato(s_).in_transazione; }
+
 void Database::inizia_transazione() {
     auto& d = stato(s_);
     if (d.in_transazione) throw Errore(err::transazione_annidata);

@@ -199,7 +199,8 @@ public:
     std::vector<DefIndice> indici(const std::string& tabella) const;
     bool esiste_indice(const std::string& tabella, std::string_view indice) const;  // exact
 
-    // BeginTrans / CommitTrans / Rollback.
+    // BeginTrans / CommitTrans / Rollback; one transaction at a time (error 3003).
+    bool in_transazione() const;
     void inizia_transazione();
     void conferma_transazione();
     void annulla_transazione();
