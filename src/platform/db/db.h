@@ -130,7 +130,8 @@ public:
 
     // Index and seek. Seek compares with "=", ">=", ">", "<=", "<" over the
     // index's fields (a prefix of them may be given); text keys match
-    // without regard to case or trailing blanks.
+    // without regard to case or trailing blanks. Null keys come first in the
+    // order; a comparison seek finds no row that is Null on a sought field.
     void indice(const std::string& nome);  // "" = stored order; error 3800 if missing
     const std::string& indice() const;
     void seek(std::string_view confronto, const std::vector<Valore>& chiave);

@@ -103,11 +103,13 @@ std::string minuscolo(std::string_view s);
 // hidden insertion-order key is the last key of every order, so a position
 // with it names one row. The running segment is stepped for the next move
 // as long as nothing was written; after a write the chain is rebuilt from
-// the current row's key.
+// the current row's key. Null keys come first: going backward, the rows
+// smaller on a key are followed by those Null on it.
 struct Recordset::Stato {
     struct Segmento {
         int uguali;       // leading keys equal to the origin
         bool confronto;   // the next key greater (forward) or smaller (backward)
+        bool nulli = false;  // the next key Null (backward, after the smaller ones)
     };
 
     std::shared_ptr<Database::Stato> db;
@@ -175,6 +177,9 @@ struct Recordset::Stato {
 
     void imposta_indice(const std::string& nome);
     const Istruzione& istruzione_segmento(const Segmento& s);
+    // Segments from a position of m keys: including the rows equal on all m
+    // or not, and going backward the rows Null on a key or not.
+    std::vector<Segmento> catena(int m, bool incluso, bool avanti, bool nulli) const;
     void avvia_catena(std::vector<Valore> origine, bool avanti, std::vector<Segmento> segmenti);
     bool scorri();                     // steps the chain to its next row
     // On the row where `st` stands: a segment's (rowid and keys) or the whole row's.

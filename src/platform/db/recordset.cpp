@@ -97,7 +97,7 @@ void Recordset::Stato::imposta_indice(const std::string& nome) {
 
 const Istruzione& Recordset::Stato::istruzione_segmento(const Segmento& s) {
     const bool nullo = s.confronto && origine[static_cast<std::size_t>(s.uguali)].null();
-    const int chiave_st = (((ordine * 64 + s.uguali) * 2 + s.confronto) * 2 + nullo) * 2 + avanti;
+    const int chiave_st = ((((ordine * 64 + s.uguali) * 2 + s.confronto) * 2 + s.nulli) * 2 + nullo) * 2 + avanti;
     auto it = istruzioni.find(chiave_st);
     if (it != istruzioni.end()) return it->second;
 
@@ -108,10 +108,21 @@ const Istruzione& Recordset::Stato::istruzione_segmento(const Segmento& s) {
         const std::string& e = espr[static_cast<std::size_t>(s.uguali)];
         aggiungi(nullo ? e + " IS NOT NULL" : e + (avanti ? " > ?" : " < ?") + std::to_string(s.uguali + 1));
     }
+    if (s.nulli) aggiungi(espr[static_cast<std::size_t>(s.uguali)] + " IS NULL");
     std::string ordine;
     for (std::size_t k = static_cast<std::size_t>(s.uguali); k < espr.size(); ++k)
         ordine += (ordine.empty() ? " ORDER BY " : ", ") + espr[k] + (avanti ? "" : " DESC");
     return istruzioni.emplace(chiave_st, Istruzione(db->conn, select_chiavi + dove + ordine)).first->second;
+}
+
+std::vector<Recordset::Stato::Segmento> Recordset::Stato::catena(int m, bool incluso, bool av, bool nulli) const {
+    std::vector<Segmento> s;
+    if (incluso) s.push_back({m, false});
+    for (int i = m - 1; i >= 0; --i) {
+        s.push_back({i, true});
+        if (nulli && !av && i < static_cast<int>(chiavi.size())) s.push_back({i, false, true});
+    }
+    return s;
 }
 
 void Recordset::Stato::avvia_catena(std::vector<Valore> o, bool av, std::vector<Segmento> s) {
@@ -130,8 +141,8 @@ bool Recordset::Stato::scorri() {
     while (seg < segmenti.size()) {
         const Segmento& s = segmenti[seg];
         if (!seg_avviato) {
-            const bool nullo = s.confronto && origine[static_cast<std::size_t>(s.uguali)].null();
-            if (nullo && !avanti) {  // nothing lies below Null
+            const bool nullo = (s.confronto || s.nulli) && origine[static_cast<std::size_t>(s.uguali)].null();
+            if (nullo && (s.nulli || !avanti)) {  // nothing lies below Null
                 ++seg;
                 continue;
             }
@@ -193,9 +204,7 @@ void Recordset::Stato::muovi(bool av) {
         nessun_record();
     }
     if (!(catena_mobile && avanti == av && versione_catena == db->versione && seg < segmenti.size())) {
-        std::vector<Segmento> s;
-        for (int i = static_cast<int>(espr.size()) - 1; i >= 0; --i) s.push_back({i, true});
-        avvia_catena(chiave, av, std::move(s));
+        avvia_catena(chiave, av, catena(static_cast<int>(espr.size()), false, av, true));
     }
     if (!scorri()) {
         eof = bof = false;
@@ -221,16 +230,14 @@ void Recordset::Stato::seek(std::string_view confronto, const std::vector<Valore
     } else {
         throw Errore(err::chiamata_non_valida);
     }
-    std::vector<Segmento> s;
-    if (incluso) s.push_back({m, false});
-    if (confronto != "=")
-        for (int i = m - 1; i >= 0; --i) s.push_back({i, true});
+    // A seek finds no row that is Null on a sought field.
+    std::vector<Segmento> s = confronto == "=" ? std::vector<Segmento>{{m, false}} : catena(m, incluso, av, false);
     std::vector<Valore> chiave_seek;
     for (int i = 0; i < m; ++i) chiave_seek.push_back(chiave_per(campi[static_cast<std::size_t>(chiavi[static_cast<std::size_t>(i)])], valori[static_cast<std::size_t>(i)]));
     avvia_catena(std::move(chiave_seek), av, std::move(s));
     no_match = !scorri();
-    // A seek "=" walks the equal keys only: the next move starts afresh.
-    catena_mobile = confronto != "=";
+    // The seek's chain covers part of the order only: the next move starts afresh.
+    catena_mobile = false;
     if (no_match) {
         eof = bof = false;
         su_riga = eliminato = false;
