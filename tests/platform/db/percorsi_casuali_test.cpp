@@ -53,6 +53,11 @@ TEST(PercorsiCasuali, IlCursoreSegueLOrdineDellIndice) {
         return c;
     };
 
+    auto valore_k1 = [](const Chiave& c) {
+        Valore v;
+        if (c.k1) v = Valore(*c.k1);
+        return v;
+    };
     std::map<std::int64_t, Chiave> righe;
     std::optional<Posto> corrente;  // the model's current place (kept after a delete)
     bool su_riga = false;
@@ -78,7 +83,7 @@ TEST(PercorsiCasuali, IlCursoreSegueLOrdineDellIndice) {
         if (op <= 1 || righe.empty()) {  // add: the current record does not change
             Chiave c = chiave_a_caso();
             rs.add_new();
-            rs(0) = c.k1 ? Valore(*c.k1) : Valore();
+            rs(0) = valore_k1(c);
             rs(1) = c.k2;
             rs.update();
             righe[rs.ultimo_modificato()] = c;
@@ -86,7 +91,7 @@ TEST(PercorsiCasuali, IlCursoreSegueLOrdineDellIndice) {
         } else if (op == 2 && su_riga) {  // edit the key: the record moves in the order
             Chiave c = chiave_a_caso();
             rs.edit();
-            rs(0) = c.k1 ? Valore(*c.k1) : Valore();
+            rs(0) = valore_k1(c);
             rs(1) = c.k2;
             rs.update();
             const auto id = std::get<3>(*corrente);
@@ -135,8 +140,8 @@ TEST(PercorsiCasuali, IlCursoreSegueLOrdineDellIndice) {
             Chiave c = chiave_a_caso();
             if (!c.k1) c.k1 = 1;
             const bool intera = tira(2) == 0;
-            std::vector<Valore> chiave{*c.k1};
-            if (intera) chiave.push_back(c.k2);
+            const std::vector<Valore> chiave =
+                intera ? std::vector<Valore>{Valore(*c.k1), Valore(c.k2)} : std::vector<Valore>{Valore(*c.k1)};
             auto prefisso = [&](const Posto& p) {
                 return intera ? std::make_tuple(std::get<0>(p), std::get<1>(p), std::get<2>(p))
                               : std::make_tuple(std::get<0>(p), std::get<1>(p), std::string());
