@@ -23,6 +23,8 @@ void azzera_stato_core() {
     tab_limiti_specie = {};
     tab_perc_specie = {};
     foglio_excel.clear();
+    specie_attiva.clear();
+    flag_calcolato.fill(0);
 }
 
 }  // namespace mangora

@@ -48,6 +48,13 @@ inline db::Recordset tab_ord_specie;
 inline db::Recordset tab_limiti_specie;
 inline db::Recordset tab_perc_specie;
 
+// The active species ("BOVINI", "SUINI", ...): first item of the species list.
+inline std::string specie_attiva;
+
+// Per row of a calculated feed parameter (0..100): 1.0 when the last feed
+// calculation used the built-in formula for that value, 0 otherwise.
+inline std::array<float, 101> flag_calcolato{};
+
 // File name, in the program folder, of the companion workbook of the active feed database.
 inline std::string foglio_excel;
 

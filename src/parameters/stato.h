@@ -4,7 +4,10 @@
 // 4 calculated) and parameter number (1 to 100).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/sheet/foglio.h"
 
 namespace mangora {
 
@@ -26,12 +29,17 @@ inline std::array<std::int16_t, 6> n_param_tipo{};
 // (kind − 1, order slot) → parameter number; 0 none found, 100 lost from the base order.
 inline std::array<std::array<std::int16_t, 101>, 4> num_par_ord{};
 
+// Ration parameter code (1..100 input, 101..200 calculated) → position in
+// the ration parameter list; 0 = not in the list.
+inline std::array<std::int16_t, 201> pos_par_raz{};
+
 // Order strings: 100 slots of 8 characters per kind (800 characters).
 // The base order of "ord_par.txt" and the current order of table "ord_par".
 inline std::string ordine_base_par_inp, ordine_base_par_puri, ordine_base_par_calc;
 inline std::string ordine_par_inp, ordine_par_puri, ordine_par_calc;
 
 // The one workbook held open (see foglio_calcolo.h) and the companion workbook's switches.
+inline std::optional<sheet::Cartella> cartella_excel;  // the held workbook, while foglio_aperto = 1
 inline int foglio_aperto = 0;            // 1 while a workbook is held
 inline int formule_esterne_attive = 0;   // 1 while the user formulas of the companion workbook are in use
 inline std::array<std::string, 301> testi_foglio;  // texts written into one workbook row
