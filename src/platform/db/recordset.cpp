@@ -439,6 +439,7 @@ void Recordset::add_new() {
     auto& s = stato(s_);
     if (s.snapshot) throw Errore(err::sola_lettura);
     s.buffer.assign(s.campi.size(), Valore());
+    for (std::size_t i = 0; i < s.campi.size(); ++i) s.buffer[i] = converti(s.campi[i], Valore());
     s.modo = ModoModifica::aggiunta;
 }
 

@@ -213,7 +213,7 @@ DefCampo def_da_sql(const std::string& nome, const std::string& tipo) {
 }
 
 Valore converti(const DefCampo& c, const Valore& v) {
-    if (v.null()) return v;
+    if (v.null()) return c.tipo == Tipo::Boolean ? Valore(0) : v;  // Yes/No holds no Null
     switch (c.tipo) {
     case Tipo::Text: {
         std::string s = v.testo();

@@ -114,12 +114,14 @@ TEST_F(Tabelle, DateComeNumeroDelGiornoLetteInItaliano) {
 }
 
 TEST_F(Tabelle, NullDistintoDaTestoVuotoEZero) {
-    d.crea_tabella("t", {{"a", Tipo::Text, 10}, {"b", Tipo::Single}});
-    test::aggiungi_righe(d, "t", {{Valore(), Valore()}, {"", 0}, {"0", Valore()}});
+    d.crea_tabella("t", {{"a", Tipo::Text, 10}, {"b", Tipo::Single}, {"sì", Tipo::Boolean}});
+    test::aggiungi_righe(d, "t", {{Valore(), Valore(), Valore()}, {"", 0}, {"0", Valore()}});
     auto righe = test::righe_tabella(d, "t");
     ASSERT_EQ(righe.size(), 3u);
     EXPECT_TRUE(righe[0][0].null());
     EXPECT_TRUE(righe[0][1].null());
+    EXPECT_EQ(righe[0][2], Valore(0));  // a Yes/No field holds No, never Null
+    EXPECT_EQ(righe[1][2], Valore(0));
     EXPECT_EQ(righe[1][0], Valore(""));
     EXPECT_EQ(righe[1][1], Valore(0));
     EXPECT_EQ(righe[2][0], Valore("0"));
