@@ -83,6 +83,13 @@ std::vector<std::string> stringhe(sqlite3* c, const std::string& sql, const std:
     return r;
 }
 
+// A field the engine could define: a valid name, a text size from 1 to 255.
+void verifica_campo(const DefCampo& c) {
+    verifica_nome(c.nome);
+    if (c.tipo == Tipo::Text && (c.dimensione < 1 || c.dimensione > 255))
+        throw Errore(err::chiamata_non_valida, "Dimensione non valida per il campo di testo '" + c.nome + "'");
+}
+
 }  // namespace
 
 // ---- schema reading ----
@@ -305,7 +312,7 @@ void Database::crea_tabella(const std::string& nome, const std::vector<DefCampo>
     if (!nome_tabella(d.conn, nome).empty()) throw Errore(err::tabella_esistente);
     std::string sql = "CREATE TABLE " + quota(nome) + " (";
     for (std::size_t i = 0; i < campi.size(); ++i) {
-        verifica_nome(campi[i].nome);
+        verifica_campo(campi[i]);
         for (std::size_t j = 0; j < i; ++j)
             if (minuscolo(campi[j].nome) == minuscolo(campi[i].nome)) throw Errore(err::campo_esistente);
         sql += (i ? ", " : "") + quota(campi[i].nome) + " " + tipo_sql(campi[i]) +
@@ -330,7 +337,7 @@ void Database::aggiungi_campo(const std::string& tabella, const DefCampo& campo)
     const std::string t = nome_tabella(d.conn, tabella);
     if (t.empty()) throw Errore(err::tabella_non_trovata);
     d.verifica_nessun_cursore(t);
-    verifica_nome(campo.nome);
+    verifica_campo(campo);
     for (const auto& c : leggi_campi(d.conn, t))
         if (minuscolo(c.nome) == minuscolo(campo.nome)) throw Errore(err::campo_esistente);
     d.ferma_cursori();

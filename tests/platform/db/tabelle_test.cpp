@@ -151,6 +151,8 @@ TEST_F(Tabelle, TipiDichiaratiENomiDeiCampiRestanoNelloSchema) {
     EXPECT_FALSE(d.esiste_tabella("T"));
     EXPECT_EQ(errore_di([&] { d.crea_tabella("t", campi); }), err::tabella_esistente);
     EXPECT_EQ(errore_di([&] { d.crea_tabella("u", {{"a\"b", Tipo::Long}}); }), err::nome_non_valido);
+    EXPECT_EQ(errore_di([&] { d.crea_tabella("u", {{"a", Tipo::Text, 256}}); }), err::chiamata_non_valida);
+    EXPECT_FALSE(d.esiste_tabella("u"));
     EXPECT_EQ(errore_di([&] { d.apri_tabella("manca"); }), err::tabella_non_trovata);
 }
 
