@@ -13,8 +13,10 @@ Istruzione::Istruzione(sqlite3* c, const std::string& sql) {
     if (rc != SQLITE_OK) errore_sqlite(c, rc);
     // One statement at a time: a second one would silently not run.
     for (; resto && *resto; ++resto)
-        if (!std::isspace(static_cast<unsigned char>(*resto)) && *resto != ';')
+        if (!std::isspace(static_cast<unsigned char>(*resto)) && *resto != ';') {
+            sqlite3_finalize(s_);  // no destructor runs for a constructor that throws
             throw Errore(err::chiamata_non_valida, "Una sola istruzione SQL per volta");
+        }
 }
 
 void Istruzione::azzera() const {
