@@ -291,8 +291,9 @@ long Database::esegui(const std::string& sql, const std::vector<Valore>& paramet
     Istruzione st = con_parametri(d.conn, sql, parametri);
     d.prima_di_scrivere();
     d.scritto();
+    const auto prima = sqlite3_total_changes64(d.conn);
     st.esegui();
-    return static_cast<long>(sqlite3_changes(d.conn));
+    return static_cast<long>(sqlite3_total_changes64(d.conn) - prima);
 }
 
 std::vector<std::string> Database::tabelle() const {
