@@ -18,6 +18,7 @@ void Recordset::Stato::chiudi() {
     if (!aperto) return;
     aperto = false;
     riga = nullptr;
+    attiva = st_campo = nullptr;
     istruzioni.clear();
     colonne.clear();
     st_riga = {};
@@ -34,8 +35,9 @@ void Recordset::Stato::chiudi() {
 }
 
 void Recordset::Stato::ferma() {
-    for (auto& [k, st] : istruzioni) sqlite3_reset(st.get());
-    for (auto& [k, st] : colonne) sqlite3_reset(st.get());
+    // Only these can be running: each is reset before another of its kind runs.
+    if (attiva) sqlite3_reset(attiva->get());
+    if (st_campo) sqlite3_reset(st_campo->get());
     if (st_riga.get()) sqlite3_reset(st_riga.get());
     nessuna_lettura();
     catena_mobile = false;
@@ -277,6 +279,7 @@ Valore Recordset::Stato::leggi(int o) {
     if (it == colonne.end())
         it = colonne.emplace(o, Istruzione(db->conn, "SELECT " + quota(c.nome) + " FROM " + quota(tabella) + " WHERE rowid = ?1")).first;
     const Istruzione& st = it->second;
+    if (st_campo && st_campo != &st) sqlite3_reset(st_campo->get());
     st.azzera();
     st.lega(1, Valore(static_cast<double>(rowid)));
     if (!st.passo()) throw Errore(err::record_eliminato);
