@@ -15,6 +15,10 @@ void azzera_stato_core() {
     tab_limiti_specie = {};
     tab_perc_specie = {};
     foglio_excel.clear();
+    specie_attiva.clear();
+    tab_appoggio = {};
+    appoggio.clear();
+    nomi_categorie_alimenti.fill({});
 }
 
 }  // namespace mangora

@@ -34,6 +34,17 @@ inline db::Recordset tab_perc_specie;
 // File name, in the program folder, of the companion workbook of the active feed database.
 inline std::string foglio_excel;
 
+// The active species ("BOVINI", "SUINI", ...): names its tables and template database.
+inline std::string specie_attiva;
+
+// The one scratch table handle, re-opened by each user on the table it needs,
+// and the scratch value that hands a text from one procedure to the next.
+inline db::Recordset tab_appoggio;
+inline std::string appoggio;
+
+// Names of the feed categories 1 to 14 of the open feed database (place 0 unused).
+inline std::array<std::string, 15> nomi_categorie_alimenti;
+
 void azzera_stato_core();  // tests start from here
 
 }  // namespace mangora

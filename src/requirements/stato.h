@@ -1,0 +1,21 @@
+#pragma once
+// Shared state of the species configuration and of the requirement models.
+#include "platform/db/db.h"
+
+namespace mangora {
+
+// The requirement database "par_fab.mdb" and its table of the active species.
+inline db::Database db_par_fab;
+inline db::Recordset tab_fabbisogni_specie;
+
+// The species template database ("CO" + first five letters of the species)
+// and the templates of the species tables: its tables "ordine" and "limiti",
+// and the factor table "perc" of the requirement database.
+inline db::Database db_modello_specie;
+inline db::Recordset tab_ordine_modello;
+inline db::Recordset tab_limiti_modello;
+inline db::Recordset tab_perc_modello;
+
+void azzera_stato_requirements();  // tests start from here
+
+}  // namespace mangora
