@@ -1,0 +1,137 @@
+#include "database_archivi_prova.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/stato.h"
+#include "parameters/stato.h"
+#include "requirements/stato.h"
+#include "search/stato.h"
+
+namespace mangora::test {
+
+using db::DefCampo;
+using db::Tipo;
+
+namespace {
+
+void aggiungi_numerati(std::vector<DefCampo>& campi, int primo, int ultimo, Tipo tipo, int dimensione = 255) {
+    for (int i = primo; i <= ultimo; ++i) campi.push_back({std::to_string(i), tipo, dimensione});
+}
+
+void scrivi_categorie(db::Database& db, const std::vector<std::string>& nomi) {
+    auto rs = db.apri_tabella("categoria");
+    for (const auto& n : nomi) {
+        rs.add_new();
+        if (n != nome_null) rs("nome") = n;
+        rs.update();
+    }
+}
+
+}  // namespace
+
+void crea_db_vecchio(const std::string& percorso, const OpzioniDbVecchio& o) {
+    auto db = db::Database::crea(percorso);
+    const std::vector<DefCampo> definizione = {{"nome_param", Tipo::Text, 30},
+                                               {"n", Tipo::Integer},
+                                               {"unita", Tipo::Text, 10},
+                                               {"unita_tot", Tipo::Text, 10},
+                                               {"nome_abbr", Tipo::Text, 10}};
+    for (const char* t : {"param_class", "param_inp", "param_puri", "param_calc"}) {
+        auto campi = definizione;
+        if (std::string(t) == "param_class")
+            for (int i = 5; i < o.campi_param_class; ++i) campi.push_back({"extra" + std::to_string(i), Tipo::Integer});
+        db.crea_tabella(t, campi);
+        db.crea_indice(t, {"n", {"n"}});
+        auto rs = db.apri_tabella(t);
+        for (int n = 1; n <= 3; ++n) {
+            rs.add_new();
+            rs("nome_param") = std::string(t) + " " + std::to_string(n);
+            rs("n") = n;
+            rs("nome_abbr") = "P" + std::to_string(n);
+            rs.update();
+        }
+    }
+    std::vector<DefCampo> classe = {{"nrec", Tipo::Long}};
+    aggiungi_numerati(classe, 1, o.campi_dati_class - 1, Tipo::Text, 30);
+    db.crea_tabella("dati_class", classe);
+    db.crea_indice("dati_class", {"nrec", {"nrec"}});
+    {
+        auto rs = db.apri_tabella("dati_class");
+        rs.add_new();
+        rs("nrec") = 1;
+        rs("1") = "Fieno di prato";
+        rs("4") = "FP01";
+        rs.update();
+    }
+    for (const char* t : {"dati_inp", "dati_puri", "dati_calc"}) {
+        std::vector<DefCampo> campi = {{"nrec", Tipo::Long}};
+        aggiungi_numerati(campi, 1, 5, Tipo::Single);
+        db.crea_tabella(t, campi);
+        db.crea_indice(t, {"nrec", {"nrec"}});
+    }
+    db.crea_tabella("interne", {{"n", Tipo::Integer}, {"1", Tipo::Integer}});
+    db.crea_indice("interne", {"n", {"n"}});
+    db.crea_tabella("categoria", {{"nome", Tipo::Text, 30}});
+    db.crea_indice("categoria", {"nome", {"nome"}});
+    scrivi_categorie(db, o.categorie);
+    db.chiudi();
+}
+
+void riscrivi_categorie(const std::string& percorso, const std::vector<std::string>& nomi) {
+    auto db = db::Database::apri(percorso);
+    {
+        auto rs = db.apri_tabella("categoria");
+        while (rs.record_count() > 0) {
+            rs.move_first();
+            rs.elimina();
+        }
+    }
+    scrivi_categorie(db, nomi);
+    db.chiudi();
+}
+
+std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella) {
+    std::vector<std::string> nomi;
+    for (const auto& c : db.campi(tabella)) nomi.push_back(c.nome);
+    return nomi;
+}
+
+std::vector<std::vector<db::Valore>> righe(db::Recordset& rs) {
+    std::vector<std::vector<db::Valore>> tutte;
+    if (rs.eof() && rs.bof()) return tutte;
+    for (rs.move_first(); !rs.eof(); rs.move_next()) {
+        std::vector<db::Valore> riga;
+        for (int i = 0; i < rs.numero_campi(); ++i) riga.push_back(rs.leggi(i));
+        tutte.push_back(std::move(riga));
+    }
+    return tutte;
+}
+
+std::vector<std::vector<db::Valore>> righe(db::Database& db, const std::string& tabella) {
+    auto rs = db.apri_tabella(tabella);
+    return righe(rs);
+}
+
+std::string ordine_base(const std::vector<std::string>& abbreviazioni) {
+    std::string s;
+    for (const auto& a : abbreviazioni) s += (a + std::string(8, ' ')).substr(0, 8);
+    s.resize(800, ' ');
+    return s;
+}
+
+ConDatabase::ConDatabase() {
+    azzera_stato_core();
+    azzera_stato_parameters();
+    azzera_stato_requirements();
+    azzera_stato_search();
+    dir_programma = cartella.con_separatore();
+    std::ofstream(cartella.file("formule.xlsx")) << "modello";
+}
+
+ConDatabase::~ConDatabase() {
+    azzera_stato_core();
+    azzera_stato_requirements();
+}
+
+}  // namespace mangora::test
