@@ -95,10 +95,9 @@ TEST_F(AggiornamentiDb, UnAggiornamentoFallitoNonLasciaTabelleAMeta) {
     Apri_db1();
     EXPECT_TRUE(dialoghi.finiti());
     EXPECT_FALSE(tab_param[1].aperto());
-    auto d = db::Database::apri(cartella.file("a.mdb"));
-    EXPECT_EQ(d.campi("param_class").size(), 5u);
-    EXPECT_EQ(d.campi("param_inp").size(), 5u);
-    EXPECT_EQ(d.campi("param_calc").size(), 6u);
+    EXPECT_EQ(db_alimenti.campi("param_class").size(), 5u);
+    EXPECT_EQ(db_alimenti.campi("param_inp").size(), 5u);
+    EXPECT_EQ(db_alimenti.campi("param_calc").size(), 6u);
 }
 
 TEST_F(AggiornamentiDb, UnaTabellaCheNonSiRiempieNonRestaNelDatabase) {

@@ -23,7 +23,8 @@ protected:
     }
     // Writes the rows of "categoria" and opens the database again.
     void riapri_con(const std::vector<std::string>& nomi) {
-        test::riscrivi_categorie(file, nomi);
+        tab_appoggio.chiudi();
+        test::riscrivi_categorie(db_alimenti, nomi);
         Apri_db1();
     }
     std::vector<std::string> nomi_caricati() const {

@@ -78,8 +78,7 @@ void crea_db_vecchio(const std::string& percorso, const OpzioniDbVecchio& o) {
     db.chiudi();
 }
 
-void riscrivi_categorie(const std::string& percorso, const std::vector<std::string>& nomi) {
-    auto db = db::Database::apri(percorso);
+void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi) {
     {
         auto rs = db.apri_tabella("categoria");
         while (rs.record_count() > 0) {
@@ -88,7 +87,6 @@ void riscrivi_categorie(const std::string& percorso, const std::vector<std::stri
         }
     }
     scrivi_categorie(db, nomi);
-    db.chiudi();
 }
 
 std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella) {

@@ -27,9 +27,9 @@ struct OpzioniDbVecchio {
 };
 void crea_db_vecchio(const std::string& percorso, const OpzioniDbVecchio& o = {});
 
-// Replaces the rows of the list "categoria" (std::nullopt-like: "\x01" for Null).
+// Replaces the rows of the list "categoria" of an open database (`nome_null` writes a Null).
 inline const std::string nome_null = "\x01";
-void riscrivi_categorie(const std::string& percorso, const std::vector<std::string>& nomi);
+void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi);
 
 // Field names of a table, in order.
 std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella);

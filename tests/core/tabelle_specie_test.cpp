@@ -85,9 +85,15 @@ void crea_modelli(const test::CartellaProgramma& c, const std::string& specie) {
     crea_par_fab(c, specie);
 }
 
+// As at start-up, the requirement database is open before the species is configured.
 class TabelleSpecie : public test::ConDatabase {
 protected:
     TabelleSpecie() { db_alimenti = db::Database::crea(cartella.file("analisi.mdb")); }
+    void configura(const std::string& specie) {
+        specie_attiva = specie;
+        db_par_fab = db::Database::apri(cartella.file("par_fab.mdb"));
+        Apri_conf_specie();
+    }
     // The copy of every template table: same rows, same order, every field.
     void verifica_copie(const std::string& specie) {
         auto modello = db::Database::apri(cartella.file("CO" + specie.substr(0, 5) + ".mdb"));
@@ -103,8 +109,7 @@ protected:
 
 TEST_F(TabelleSpecie, LePrimaConfigurazioneCreaLeTabelleConLeRigheDeiModelli) {
     crea_modelli(cartella, "BOVINI");
-    specie_attiva = "BOVINI";
-    Apri_conf_specie();
+    configura("BOVINI");
     EXPECT_TRUE(dialoghi.mostrati.empty());
     verifica_copie("BOVINI");
 
@@ -146,8 +151,7 @@ TEST_F(TabelleSpecie, LePrimaConfigurazioneCreaLeTabelleConLeRigheDeiModelli) {
 
 TEST_F(TabelleSpecie, LeTabelleEsistentiSiApronoSenzaRicrearle) {
     crea_modelli(cartella, "BOVINI");
-    specie_attiva = "BOVINI";
-    Apri_conf_specie();
+    configura("BOVINI");
     for (auto* rs : {&tab_ord_specie, &tab_limiti_specie}) {
         while (rs->record_count() > 0) {
             rs->move_first();
@@ -166,10 +170,9 @@ TEST_F(TabelleSpecie, LeTabelleEsistentiSiApronoSenzaRicrearle) {
 TEST_F(TabelleSpecie, LeTabelleFattoriSiCreanoInsiemeESonoDelleDuePrimeLettere) {
     crea_modelli(cartella, "CAPRINI");
     crea_modelli(cartella, "CAVALLI");
-    specie_attiva = "CAPRINI";
-    Apri_conf_specie();
-    specie_attiva = "CAVALLI";
-    Apri_conf_specie();  // shares percCA1 and percCA3 with CAPRINI
+    crea_modelli(cartella, "BOVINI");
+    configura("CAPRINI");
+    configura("CAVALLI");  // shares percCA1 and percCA3 with CAPRINI
     EXPECT_TRUE(dialoghi.mostrati.empty());
     auto tabelle = db_alimenti.tabelle();
     std::sort(tabelle.begin(), tabelle.end());
@@ -177,22 +180,19 @@ TEST_F(TabelleSpecie, LeTabelleFattoriSiCreanoInsiemeESonoDelleDuePrimeLettere) 
                                                  "percCA1", "percCA3"}));
 
     // With "1" present and "3" missing neither is created.
-    crea_modelli(cartella, "BOVINI");
     db_alimenti.crea_tabella("percBO1", {{"n", Tipo::Integer}});
-    specie_attiva = "BOVINI";
-    Apri_conf_specie();
+    configura("BOVINI");
     EXPECT_FALSE(db_alimenti.esiste_tabella("percBO3"));
     EXPECT_EQ(righe(db_alimenti, "percBO1").size(), 0u);
 }
 
 TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
     crea_par_fab(cartella, "BOVINI");
-    specie_attiva = "BOVINI";
     dialoghi.avviso("Errore nella sub Aggiungi_tabella_db_limiti\r")
         .avviso("Errore nella sub Aggiungi_tabella_db_ordspecie\r")
         .avviso("Errore nella sub Aggiungi_tabella_db_fattori\r")
         .avviso("Errore nella sub Aggiungi_tabella_db_fattori\r");
-    Apri_conf_specie();
+    configura("BOVINI");
     EXPECT_TRUE(dialoghi.finiti());
     EXPECT_TRUE(db_alimenti.tabelle().empty());
     EXPECT_FALSE(tab_ord_specie.aperto());
@@ -200,7 +200,7 @@ TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
 
     // Nothing half-made stays behind: once the template is there, all are made.
     crea_modello_specie(cartella, "BOVINI");
-    Apri_conf_specie();
+    configura("BOVINI");
     EXPECT_EQ(dialoghi.mostrati.size(), 4u);
     verifica_copie("BOVINI");
 }
@@ -210,9 +210,8 @@ TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
 TEST_F(TabelleSpecie, UnaCopiaInterrottaNonLasciaLaTabella) {
     crea_modello_specie(cartella, "BOVINI", std::string(40, 'X'));
     crea_par_fab(cartella, "BOVINI");
-    specie_attiva = "BOVINI";
     dialoghi.avviso("Errore nella sub Aggiungi_tabella_db_limiti\r3163");
-    Apri_conf_specie();
+    configura("BOVINI");
     EXPECT_TRUE(dialoghi.finiti());
     EXPECT_FALSE(db_alimenti.esiste_tabella("limiti_BOVINI"));
     EXPECT_FALSE(tab_limiti_specie.aperto());
@@ -224,9 +223,8 @@ TEST_F(TabelleSpecie, UnNomeDiSpecieCheNonPuoNominareTabelleVieneRifiutato) {
     crea_modelli(cartella, "BOVINI");
     for (const char* specie : {"", " BOVINI", "BO\"; DROP TABLE x; --", "BO]VINI", "../../BOVINI", "BO.VINI"}) {
         SCOPED_TRACE(specie);
-        specie_attiva = specie;
         dialoghi.avviso("Errore nella sub Apri_conf_specie\r3125");
-        Apri_conf_specie();
+        configura(specie);
         EXPECT_TRUE(dialoghi.finiti());
     }
     EXPECT_TRUE(db_alimenti.tabelle().empty());
