@@ -4,6 +4,14 @@ namespace mangora {
 
 void azzera_stato_core() {
     dir_programma.clear();
+    for (auto* t : {&percorso_db_salvato, &file_razioni, &file_formule, &font_stampa_nome, &font_stampa_dim,
+                    &nome_ditta, &localita, &nome_utente})
+        t->clear();
+    for (auto* v : {&linee_stampa, &valore_riservato, &margine_sinistro, &margine_destro, &margine_alto,
+                    &margine_basso})
+        *v = 0;
+    rapporti_num.fill({});
+    rapporti_den.fill({});
     db_attivo.clear();
     db_secondo.clear();
     db_alimenti = {};

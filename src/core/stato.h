@@ -10,6 +10,23 @@ namespace mangora {
 // The program folder with its trailing separator: prefix of every working file.
 inline std::string dir_programma;
 
+// Settings of the file "set-KZ", one per line, in the order of the file.
+inline std::string percorso_db_salvato;  // feed database of the last run
+inline std::string file_razioni;         // last ration set (".r50")
+inline std::string file_formule;         // last formula set (".m50")
+inline std::string font_stampa_nome;
+inline std::string font_stampa_dim;      // printer font size, as text
+inline float linee_stampa = 0;           // 1: the prints draw their ruling lines
+inline float valore_riservato = 0;       // written back unchanged
+inline float margine_sinistro = 0, margine_destro = 0, margine_alto = 0, margine_basso = 0;  // mm
+inline std::string nome_ditta;
+inline std::string localita;
+inline std::string nome_utente;
+
+// Names of numerator and denominator of the print ratios 1..20 ("rap_stmp").
+inline std::array<std::string, 21> rapporti_num;
+inline std::array<std::string, 21> rapporti_den;
+
 // Full paths of the active and of the second feed database.
 inline std::string db_attivo;
 inline std::string db_secondo;

@@ -37,6 +37,10 @@ std::vector<std::string> leggi_righe(const std::string& percorso);
 
 // Writes `contenuto` through a temporary file in the same folder and a rename.
 void scrivi_file(const std::string& percorso, std::string_view contenuto);
+// Copies a file whole, through a temporary file and a rename, and reads the
+// copy back: it returns only when the copy holds what the original holds.
+// Error 53 when the original is missing.
+void copia_file(const std::string& da, const std::string& a);
 // One value per line, each followed by a line end.
 void scrivi_righe(const std::string& percorso, const std::vector<std::string>& righe);
 

@@ -16,6 +16,10 @@ long CLng(double v);
 // Val: the leading number of a text, point as decimal separator, blanks
 // skipped; 0 when there is none ("12.5kg" = 12.5, "abc" = 0).
 double Val(std::string_view s);
+// CDbl / CSng: a text that is a number as a whole (point as decimal
+// separator, blanks around it allowed); error 13 for any other text.
+double CDbl(std::string_view s);
+inline float CSng(std::string_view s) { return static_cast<float>(CDbl(s)); }
 // Str: decimal text with a leading blank for non-negative numbers.
 std::string Str(double v);
 // CStr-like: the shortest decimal text, no leading blank.

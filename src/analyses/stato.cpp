@@ -1,0 +1,11 @@
+#include "analyses/stato.h"
+
+namespace mangora {
+
+void azzera_stato_analyses() {
+    limiti_classi_curva.fill(0);
+    for (auto* t : {&coef_curve_a, &coef_curve_b, &coef_curve_c})
+        for (auto& r : *t) r.fill(0);
+}
+
+}  // namespace mangora

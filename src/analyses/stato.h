@@ -1,0 +1,16 @@
+#pragma once
+// Shared state of the herd analyses.
+#include <array>
+
+namespace mangora {
+
+// Lactation curves ("coefcurv"): upper bound of each curve class (1..14) and
+// the coefficients a, b, c of curve set 1 and 2 for each class.
+inline std::array<double, 21> limiti_classi_curva{};
+inline std::array<std::array<double, 21>, 3> coef_curve_a{};
+inline std::array<std::array<double, 21>, 3> coef_curve_b{};
+inline std::array<std::array<double, 21>, 3> coef_curve_c{};
+
+void azzera_stato_analyses();  // tests start from here
+
+}  // namespace mangora

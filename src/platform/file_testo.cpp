@@ -1,0 +1,217 @@
+#include "platform/file_testo.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/errore.h"
+#include "platform/numeri.h"
+#include "platform/percorsi.h"
+
+namespace mangora {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i], 0 when it is not one.
+std::size_t sequenza_utf8(std::string_view s, std::size_t i) {
+    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = b(i);
+    if (c < 0x80) return 1;
+    std::size_t n;
+    std::uint32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+bool utf8_valido(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = sequenza_utf8(s, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+void aggiungi_utf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Windows-1252 bytes 0x80 to 0x9F; the five unassigned ones keep their code.
+constexpr std::uint16_t cp1252_80_9f[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+bool fine_riga(char c) { return c == '\n' || c == '\r'; }
+
+[[noreturn]] void errore_scrittura(int e) {
+    if (e == ENOSPC) throw Errore(61, "Disco pieno");
+    throw Errore(e == ENOENT || e == ENOTDIR ? err::percorso_non_trovato : err::permesso_negato);
+}
+
+}  // namespace
+
+std::string decodifica_testo(std::string_view byte) {
+    if (byte.substr(0, 3) == "\xEF\xBB\xBF") byte.remove_prefix(3);
+    if (utf8_valido(byte)) return std::string(byte);
+    std::string out;
+    out.reserve(byte.size() + byte.size() / 8);
+    for (char ch : byte) {
+        auto c = static_cast<unsigned char>(ch);
+        aggiungi_utf8(out, c >= 0x80 && c <= 0x9F ? cp1252_80_9f[c - 0x80] : c);
+    }
+    return out;
+}
+
+namespace {
+// The bytes of a file; error 53 when it is missing or not a regular file.
+std::string leggi_byte(const std::string& percorso) {
+    if (!esiste_file(percorso)) throw Errore(err::file_non_trovato);
+    std::ifstream in(trova_percorso(percorso), std::ios::binary);
+    if (!in) throw Errore(err::permesso_negato);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw Errore(57, "Errore di I/O sul dispositivo");
+    return ss.str();
+}
+}  // namespace
+
+FileTesto::FileTesto(const std::string& percorso) : testo_(decodifica_testo(leggi_byte(percorso))) {}
+
+FileTesto FileTesto::da_testo(std::string contenuto) {
+    FileTesto f;
+    f.testo_ = decodifica_testo(contenuto);
+    return f;
+}
+
+bool FileTesto::eof() const { return pos_ >= testo_.size(); }
+
+// Consumes one line end (CR LF, LF or CR) at the current position.
+static void salta_fine_riga(const std::string& t, std::size_t& pos) {
+    if (pos < t.size() && t[pos] == '\r') ++pos;
+    if (pos < t.size() && t[pos] == '\n') ++pos;
+}
+
+std::string FileTesto::riga() {
+    if (eof()) throw Errore(err::fine_file);
+    std::size_t inizio = pos_;
+    while (pos_ < testo_.size() && !fine_riga(testo_[pos_])) ++pos_;
+    std::string r = testo_.substr(inizio, pos_ - inizio);
+    salta_fine_riga(testo_, pos_);
+    return r;
+}
+
+std::string FileTesto::voce() {
+    if (eof()) throw Errore(err::fine_file);
+    while (pos_ < testo_.size() && blank(testo_[pos_])) ++pos_;
+    std::string v;
+    if (pos_ < testo_.size() && testo_[pos_] == '"') {
+        std::size_t chiusa = testo_.find('"', pos_ + 1);
+        if (chiusa == std::string::npos) chiusa = testo_.size();
+        v = testo_.substr(pos_ + 1, chiusa - pos_ - 1);
+        pos_ = chiusa < testo_.size() ? chiusa + 1 : chiusa;
+        // Anything between the closing quote and the delimiter is dropped.
+        while (pos_ < testo_.size() && testo_[pos_] != ',' && !fine_riga(testo_[pos_])) ++pos_;
+    } else {
+        std::size_t inizio = pos_;
+        while (pos_ < testo_.size() && testo_[pos_] != ',' && !fine_riga(testo_[pos_])) ++pos_;
+        v = testo_.substr(inizio, pos_ - inizio);
+        while (!v.empty() && blank(v.back())) v.pop_back();
+    }
+    if (pos_ < testo_.size() && testo_[pos_] == ',') ++pos_;
+    else salta_fine_riga(testo_, pos_);
+    return v;
+}
+
+double FileTesto::numero() {
+    std::string v = voce();
+    return v.empty() ? 0 : CDbl(v);
+}
+
+std::vector<std::string> leggi_righe(const std::string& percorso) {
+    FileTesto f(percorso);
+    std::vector<std::string> righe;
+    while (!f.eof()) righe.push_back(f.riga());
+    return righe;
+}
+
+void scrivi_file(const std::string& percorso, std::string_view contenuto) {
+    std::string destinazione = trova_percorso(percorso);
+    std::string cartella = cartella_di(destinazione);
+    std::random_device rd;
+    std::string temporaneo;
+    int fd = -1;
+    for (int tentativo = 0; fd < 0; ++tentativo) {
+        temporaneo = destinazione + ".tmp" + std::to_string(rd() % 1000000);
+        fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || tentativo > 20)) errore_scrittura(errno);
+    }
+    const char* p = contenuto.data();
+    std::size_t resto = contenuto.size();
+    int errore = 0;
+    while (resto > 0) {
+        ssize_t n = ::write(fd, p, resto);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            errore = errno;
+            break;
+        }
+        p += n;
+        resto -= static_cast<std::size_t>(n);
+    }
+    if (!errore && ::fsync(fd) != 0) errore = errno;
+    if (::close(fd) != 0 && !errore) errore = errno;
+    if (!errore && ::rename(temporaneo.c_str(), destinazione.c_str()) != 0) errore = errno;
+    if (errore) {
+        ::unlink(temporaneo.c_str());
+        errore_scrittura(errore);
+    }
+    // The rename itself must reach the disk too.
+    int dir = ::open(cartella.empty() ? "." : cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void copia_file(const std::string& da, const std::string& a) {
+    std::string byte = leggi_byte(da);
+    scrivi_file(a, byte);
+    if (leggi_byte(a) != byte) throw Errore(57, "Errore di I/O sul dispositivo");
+}
+
+void scrivi_righe(const std::string& percorso, const std::vector<std::string>& righe) {
+    std::string testo;
+    for (const auto& r : righe) testo += r + "\n";
+    scrivi_file(percorso, testo);
+}
+
+}  // namespace mangora

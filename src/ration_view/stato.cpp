@@ -1,0 +1,12 @@
+#include "ration_view/stato.h"
+
+namespace mangora {
+
+void azzera_stato_ration_view() {
+    n_righe_modello = 0;
+    nome_riga_corn.fill({});
+    suffisso_riga_corn.fill({});
+    for (auto& r : regole_score) r.fill(0);
+}
+
+}  // namespace mangora

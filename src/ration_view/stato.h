@@ -1,0 +1,21 @@
+#pragma once
+// Shared state of the ration characteristics window.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mangora {
+
+// Model rows shown after the parameter rows; the window's model switches set it.
+inline int n_righe_modello = 0;
+// Label of model row k (1..40) and the text after it ("par_corn").
+inline std::array<std::string, 41> nome_riga_corn;
+inline std::array<std::string, 41> suffisso_riga_corn;
+// Rules of the ration score ("score"), rules 1..50, columns 1..4: ration
+// parameter code (0 = no rule), code of a reference parameter (0 = none),
+// weight of a deficiency, weight of an excess.
+inline std::array<std::array<std::int16_t, 5>, 51> regole_score{};
+
+void azzera_stato_ration_view();  // tests start from here
+
+}  // namespace mangora

@@ -1,0 +1,306 @@
+#include "platform/sheet/foglio.h"
+
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <fstream>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "platform/errore.h"
+#include "support/cartella_programma.h"
+#include "xls_minimo.h"
+
+namespace mangora::sheet {
+namespace {
+
+using test::CartellaProgramma;
+
+// The companion workbook's shape in small: an input in row 4, a formula over it in row 204.
+Cartella cartella_con_formula() {
+    Cartella c;
+    c.scrivi(1, 1, "Nome");
+    c.scrivi(4, 1, "Sostanza secca");
+    c.scrivi(4, 3, 10.0);
+    c.scrivi_formula(204, 3, "=C4*2+1");
+    return c;
+}
+
+// One part of a zip archive (an .xlsx), "" when missing.
+std::string parte_zip(const std::string& percorso, const std::string& nome) {
+    int errore = 0;
+    zip_t* z = zip_open(percorso.c_str(), ZIP_RDONLY, &errore);
+    if (!z) return {};
+    std::string dati;
+    zip_stat_t st;
+    if (zip_stat(z, nome.c_str(), 0, &st) == 0) {
+        zip_file_t* f = zip_fopen(z, nome.c_str(), 0);
+        dati.resize(st.size);
+        zip_fread(f, dati.data(), st.size);
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return dati;
+}
+
+// A workbook as a user leaves it: a formatted input, a formula, a second sheet.
+void crea_cartella_utente(const std::string& percorso) {
+    lxw_workbook* wb = workbook_new(percorso.c_str());
+    lxw_worksheet* primo = workbook_add_worksheet(wb, "Formule");
+    lxw_worksheet* altro = workbook_add_worksheet(wb, "Appunti");
+    lxw_format* due_decimali = workbook_add_format(wb);
+    format_set_num_format(due_decimali, "0.000");
+    worksheet_write_string(primo, 0, 0, "Intestazione", nullptr);
+    worksheet_write_number(primo, 3, 2, 10, due_decimali);
+    worksheet_write_formula(primo, 203, 2, "=C4*2+1", nullptr);
+    worksheet_write_formula(primo, 204, 2, "=C205+C204", nullptr);  // C205 is still empty
+    worksheet_write_string(altro, 0, 0, "da non perdere", nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+}
+
+// An .xlsx written part by part, as Excel leaves one: a shared formula and a calculation chain.
+void crea_cartella_excel(const std::string& percorso) {
+    const std::string ns = "http://schemas.openxmlformats.org/";
+    const std::map<std::string, std::string> parti = {
+        {"[Content_Types].xml",
+         "<Types xmlns=\"" + ns + "package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+         "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+         "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+         "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>"
+         "</Types>"},
+        {"_rels/.rels",
+         "<Relationships xmlns=\"" + ns + "package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + ns +
+             "officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<workbook xmlns=\"" + ns + "spreadsheetml/2006/main\" xmlns:r=\"" + ns +
+             "officeDocument/2006/relationships\"><sheets><sheet name=\"Foglio1\" sheetId=\"1\" r:id=\"rId7\"/>"
+             "</sheets><calcPr calcId=\"191029\"/></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"" + ns + "package/2006/relationships\">"
+         "<Relationship Id=\"rId2\" Type=\"" + ns + "officeDocument/2006/relationships/calcChain\" Target=\"calcChain.xml\"/>"
+         "<Relationship Id=\"rId7\" Type=\"" + ns + "officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "</Relationships>"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet xmlns=\"" + ns + "spreadsheetml/2006/main\"><sheetData>"
+         "<row r=\"4\"><c r=\"C4\"><v>2</v></c><c r=\"D4\"><v>3</v></c></row>"
+         "<row r=\"204\"><c r=\"C204\"><f t=\"shared\" ref=\"C204:D204\" si=\"0\">C4*10</f><v>20</v></c>"
+         "<c r=\"D204\"><f t=\"shared\" si=\"0\"/><v>30</v></c></row></sheetData></worksheet>"},
+        {"xl/calcChain.xml",
+         "<calcChain xmlns=\"" + ns + "spreadsheetml/2006/main\"><c r=\"C204\" i=\"1\"/><c r=\"D204\"/></calcChain>"},
+    };
+    int errore = 0;
+    zip_t* z = zip_open(percorso.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [nome, testo] : parti)
+        zip_file_add(z, nome.c_str(), zip_source_buffer(z, testo.data(), testo.size(), 0), 0);
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+void scrivi_file(const std::string& percorso, const std::string& testo) {
+    std::ofstream(percorso, std::ios::binary) << testo;
+}
+
+TEST(Foglio, NuovaCartellaSalvataERiapertaConservaTestiNumeriEFormule) {
+    CartellaProgramma dir(true);
+    Cartella c = cartella_con_formula();
+    EXPECT_EQ(c.numero(204, 3), 21);
+    c.salva_come(dir.file("nuova.xlsx"));
+    EXPECT_EQ(c.percorso(), dir.file("nuova.xlsx"));
+
+    Cartella r = Cartella::apri(dir.file("nuova.xlsx"));
+    EXPECT_EQ(r.testo(1, 1), "Nome");
+    EXPECT_EQ(r.testo(4, 1), "Sostanza secca");
+    EXPECT_EQ(r.numero(4, 3), 10);
+    EXPECT_EQ(r.numero(204, 3), 21);
+    EXPECT_EQ(r.valore(5, 3).tipo, Valore::Tipo::vuoto);
+    EXPECT_EQ(r.numero(5, 3), 0);
+}
+
+TEST(Foglio, DopoLaScritturaDiUnDatoLaFormulaSiRicalcola) {
+    CartellaProgramma dir(true);
+    cartella_con_formula().salva_come(dir.file("f.xlsx"));
+    Cartella c = Cartella::apri(dir.file("f.xlsx"));
+    c.scrivi(4, 3, 7.5);
+    EXPECT_DOUBLE_EQ(c.numero(204, 3), 16);
+    c.scrivi(4, 3, 0.25);
+    EXPECT_DOUBLE_EQ(c.numero(204, 3), 1.5);
+    // A value written over the formula stops it; a formula written over a value starts one.
+    c.scrivi(204, 3, 3.0);
+    c.scrivi(4, 3, 100.0);
+    EXPECT_EQ(c.numero(204, 3), 3);
+    c.scrivi_formula(4, 4, "=C204*C204");
+    EXPECT_EQ(c.numero(4, 4), 9);
+}
+
+TEST(Foglio, ScritturaSulPostoConservaFormuleFormatiEAltriFogli) {
+    CartellaProgramma dir(true);
+    const std::string file = dir.file("utente.xlsx");
+    crea_cartella_utente(file);
+    {
+        Cartella c = Cartella::apri(file);
+        EXPECT_EQ(c.numero(204, 3), 21);  // computed on opening, the file held no result
+        c.scrivi(4, 3, 5.0);
+        c.scrivi(4, 1, "Sostanza <secca> & co.");
+        c.scrivi(320, 5, 1.5);             // beyond the rows the file had
+        c.salva();
+    }
+    const std::string foglio = parte_zip(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(foglio.find("<f>C4*2+1</f>"), std::string::npos);
+    EXPECT_NE(foglio.find("<c r=\"C4\" s=\"1\"><v>5</v></c>"), std::string::npos) << foglio;
+    EXPECT_NE(foglio.find("<c r=\"C204\"><f>C4*2+1</f><v>11</v></c>"), std::string::npos) << foglio;
+    EXPECT_NE(parte_zip(file, "xl/styles.xml").find("formatCode=\"0.000\""), std::string::npos);
+    EXPECT_NE(parte_zip(file, "xl/workbook.xml").find("fullCalcOnLoad=\"1\""), std::string::npos);
+    EXPECT_NE(parte_zip(file, "xl/workbook.xml").find("name=\"Appunti\""), std::string::npos);
+    EXPECT_NE(parte_zip(file, "xl/sharedStrings.xml").find("da non perdere"), std::string::npos);
+
+    Cartella r = Cartella::apri(file);
+    EXPECT_EQ(r.testo(1, 1), "Intestazione");
+    EXPECT_EQ(r.testo(4, 1), "Sostanza <secca> & co.");
+    EXPECT_EQ(r.numero(4, 3), 5);
+    EXPECT_EQ(r.numero(204, 3), 11);
+    EXPECT_EQ(r.numero(320, 5), 1.5);
+    r.scrivi(4, 3, 1.0);
+    EXPECT_EQ(r.numero(204, 3), 3);
+}
+
+TEST(Foglio, ScritturaSulPostoInUnFileDiExcel) {
+    CartellaProgramma dir(true);
+    const std::string file = dir.file("excel.xlsx");
+    crea_cartella_excel(file);
+    {
+        Cartella c = Cartella::apri(file);
+        EXPECT_EQ(c.numero(204, 4), 30);
+        c.scrivi(204, 3, 5.0);  // over the cell that holds the shared formula's text
+        c.scrivi(4, 4, 7.0);
+        c.scrivi(1, 1, "primo testo");  // the file has no shared string table yet
+        c.salva();
+    }
+    const std::string foglio = parte_zip(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(foglio.find("<c r=\"D204\"><f>D4*10</f><v>70</v></c>"), std::string::npos) << foglio;
+    EXPECT_EQ(parte_zip(file, "xl/calcChain.xml"), "");
+    EXPECT_EQ(parte_zip(file, "xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
+    EXPECT_EQ(parte_zip(file, "[Content_Types].xml").find("calcChain"), std::string::npos);
+    EXPECT_NE(parte_zip(file, "[Content_Types].xml").find("/xl/sharedStrings.xml"), std::string::npos);
+    EXPECT_NE(parte_zip(file, "xl/workbook.xml").find("<calcPr calcId=\"191029\" fullCalcOnLoad=\"1\"/>"),
+              std::string::npos);
+
+    Cartella r = Cartella::apri(file);
+    EXPECT_EQ(r.testo(1, 1), "primo testo");
+    EXPECT_EQ(r.numero(204, 3), 5);
+    EXPECT_EQ(r.numero(204, 4), 70);
+    r.scrivi(4, 4, 1.0);
+    EXPECT_EQ(r.numero(204, 4), 10);
+}
+
+TEST(Foglio, ApreOdsECsv) {
+    CartellaProgramma dir(true);
+    {
+        // An OpenDocument spreadsheet made the way any office suite stores one.
+        int errore = 0;
+        zip_t* z = zip_open(dir.file("dati.ods").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
+        ASSERT_NE(z, nullptr);
+        static const std::string tipo = "application/vnd.oasis.opendocument.spreadsheet";
+        static const std::string manifesto =
+            R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">
+<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.spreadsheet"/>
+<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>
+</manifest:manifest>)";
+        static const std::string contenuto =
+            R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2">
+<office:body><office:spreadsheet><table:table table:name="Foglio1">
+<table:table-row><table:table-cell office:value-type="string"><text:p>Mais</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="86.5"><text:p>86,5</text:p></table:table-cell></table:table-row>
+<table:table-row><table:table-cell/><table:table-cell table:formula="of:=[.B1]*2" office:value-type="float" office:value="173"><text:p>173</text:p></table:table-cell></table:table-row>
+</table:table></office:spreadsheet></office:body></office:document-content>)";
+        auto aggiungi = [&](const char* nome, const std::string& s) {
+            zip_source_t* src = zip_source_buffer(z, s.data(), s.size(), 0);
+            zip_int64_t i = zip_file_add(z, nome, src, ZIP_FL_OVERWRITE);
+            zip_set_file_compression(z, i, ZIP_CM_STORE, 0);
+        };
+        aggiungi("mimetype", tipo);
+        aggiungi("META-INF/manifest.xml", manifesto);
+        aggiungi("content.xml", contenuto);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    Cartella ods = Cartella::apri(dir.file("dati.ods"));
+    EXPECT_EQ(ods.testo(1, 1), "Mais");
+    EXPECT_EQ(ods.numero(1, 2), 86.5);
+    EXPECT_EQ(ods.numero(2, 2), 173);
+    ods.scrivi(1, 2, 10.0);
+    EXPECT_EQ(ods.numero(2, 2), 20);
+    // Saved under another name as .xlsx, the workbook goes on from that file.
+    ods.salva_come(dir.file("dati.xlsx"));
+    EXPECT_EQ(Cartella::apri(dir.file("dati.xlsx")).numero(2, 2), 20);
+
+    scrivi_file(dir.file("dati.csv"), "Essenza,SS,PG\nFieno di prato,86.5,9.25\n\"Mais, granella\",88,8.5\n");
+    Cartella csv = Cartella::apri(dir.file("dati.csv"));
+    EXPECT_EQ(csv.testo(1, 2), "SS");
+    EXPECT_EQ(csv.testo(2, 1), "Fieno di prato");
+    EXPECT_EQ(csv.numero(2, 3), 9.25);
+    EXPECT_EQ(csv.testo(3, 1), "Mais, granella");
+    EXPECT_EQ(csv.numero(3, 2), 88);
+}
+
+TEST(Foglio, LeggeIValoriDiUnVecchioXls) {
+    CartellaProgramma dir(true);
+    test::CelleXls celle = {{{1, 1}, std::string("Essenza")}, {{1, 2}, std::string("SS")},
+                            {{2, 1}, std::string("Fieno di prato")}, {{2, 2}, 86.5}};
+    for (int riga = 4; riga <= 303; ++riga) celle[{riga, 3}] = riga * 0.5;
+    test::scrivi_xls(dir.file("vecchio.xls"), "Foglio1", celle);
+
+    Cartella c = Cartella::apri(dir.file("vecchio.xls"));
+    EXPECT_EQ(c.testo(1, 1), "Essenza");
+    EXPECT_EQ(c.testo(2, 1), "Fieno di prato");
+    EXPECT_EQ(c.numero(2, 2), 86.5);
+    EXPECT_EQ(c.numero(4, 3), 2);
+    EXPECT_EQ(c.numero(303, 3), 151.5);
+    EXPECT_EQ(c.valore(3, 1).tipo, Valore::Tipo::vuoto);
+    // Written back, it becomes an .xlsx with the same values.
+    c.scrivi(2, 2, 90.0);
+    c.salva_come(dir.file("nuovo.xlsx"));
+    Cartella r = Cartella::apri(dir.file("nuovo.xlsx"));
+    EXPECT_EQ(r.numero(2, 2), 90);
+    EXPECT_EQ(r.numero(303, 3), 151.5);
+}
+
+TEST(Foglio, ErroriChiariSenzaArresti) {
+    CartellaProgramma dir(true);
+    try {
+        Cartella::apri(dir.file("manca.xlsx"));
+        FAIL();
+    } catch (const Errore& e) {
+        EXPECT_EQ(e.numero(), err::file_non_trovato);
+        EXPECT_NE(std::string(e.what()).find("manca.xlsx"), std::string::npos);
+    }
+    scrivi_file(dir.file("rotto.xlsx"), std::string("PK\x03\x04 non un archivio", 24));
+    EXPECT_THROW(Cartella::apri(dir.file("rotto.xlsx")), Errore);
+    scrivi_file(dir.file("binario.xls"), std::string("\x01\x02\0\0\x05", 5));
+    EXPECT_THROW(Cartella::apri(dir.file("binario.xls")), Errore);
+
+    Cartella c;
+    c.scrivi(1, 1, "testo");
+    c.scrivi_formula(2, 1, "=1/0");
+    try {
+        c.numero(1, 1);
+        FAIL();
+    } catch (const Errore& e) {
+        EXPECT_EQ(e.numero(), err::tipo_non_corrispondente);
+    }
+    EXPECT_EQ(c.valore(2, 1).tipo, Valore::Tipo::errore);
+    EXPECT_THROW(c.numero(2, 1), Errore);
+    EXPECT_THROW(c.scrivi(0, 1, 1.0), Errore);
+    c.scrivi_formula(3, 1, "=SUM((");  // as in the spreadsheet: a broken formula shows an error
+    EXPECT_EQ(c.valore(3, 1).tipo, Valore::Tipo::errore);
+    EXPECT_THROW(c.salva(), Errore);  // a new workbook has no file yet
+    EXPECT_THROW(c.salva_come(dir.file("manca/cartella/x.xlsx")), Errore);
+}
+
+}  // namespace
+}  // namespace mangora::sheet
