@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "core/database_alimenti.h"
@@ -183,12 +182,10 @@ TEST_F(AperturaDb, IlFoglioCompagnoStaNellaCartellaDelProgrammaEDNonVieneSovrasc
     EXPECT_FALSE(std::filesystem::exists(cartella.file("DataBase/Analisi.xlsx")));
     EXPECT_EQ(foglio_aperto, 1);
 
-    std::ofstream(cartella.file("Analisi.xlsx")) << "formule dell'utente";
+    EXPECT_EQ(test::leggi_a1(cartella.file("Analisi.xlsx")), "modello");
+    test::scrivi_cartella(cartella.file("Analisi.xlsx"), "formule dell'utente");
     Apri_db1();
-    std::ifstream f(cartella.file("Analisi.xlsx"));
-    std::string contenuto;
-    std::getline(f, contenuto);
-    EXPECT_EQ(contenuto, "formule dell'utente");
+    EXPECT_EQ(test::leggi_a1(cartella.file("Analisi.xlsx")), "formule dell'utente");
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 

@@ -1,10 +1,10 @@
 #include "database_archivi_prova.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/stato.h"
 #include "parameters/stato.h"
+#include "platform/sheet/foglio.h"
 #include "requirements/stato.h"
 #include "search/stato.h"
 
@@ -118,13 +118,21 @@ std::string ordine_base(const std::vector<std::string>& abbreviazioni) {
     return s;
 }
 
+void scrivi_cartella(const std::string& percorso, const std::string& a1) {
+    sheet::Cartella c;
+    c.scrivi(1, 1, a1);
+    c.salva_come(percorso);
+}
+
+std::string leggi_a1(const std::string& percorso) { return sheet::Cartella::apri(percorso).testo(1, 1); }
+
 ConDatabase::ConDatabase() {
     azzera_stato_core();
     azzera_stato_parameters();
     azzera_stato_requirements();
     azzera_stato_search();
     dir_programma = cartella.con_separatore();
-    std::ofstream(cartella.file("formule.xlsx")) << "modello";
+    scrivi_cartella(cartella.file("formule.xlsx"), "modello");
 }
 
 ConDatabase::~ConDatabase() {

@@ -40,6 +40,10 @@ std::vector<std::vector<db::Valore>> righe(db::Recordset& rs);
 // Base order strings of 800 characters with the given abbreviations first.
 std::string ordine_base(const std::vector<std::string>& abbreviazioni);
 
+// A workbook whose cell A1 holds `a1`, and that cell read back.
+void scrivi_cartella(const std::string& percorso, const std::string& a1);
+std::string leggi_a1(const std::string& percorso);
+
 // Each test: state reset, an empty program folder holding "formule.xlsx",
 // and scripted boxes (an unexpected box fails the test).
 class ConDatabase : public ::testing::Test {
