@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "core/database_alimenti.h"
 #include "core/stato.h"
@@ -15,6 +14,7 @@ namespace {
 using db::Tipo;
 using test::ConDatabase;
 using test::crea_db_vecchio;
+using test::istantanea;
 using test::nomi_campi;
 using test::righe;
 
@@ -22,26 +22,6 @@ const std::vector<std::string> campi_definizione_attuali = {
     "nome_param", "n", "unita", "unita_tot", "nome_abbr", "0", "1",  "2",  "3",     "4",
     "5",          "6", "7",     "8",         "9",         "10", "11", "12", "13",   "14",
     "Brill",      "Brill-Fattore"};
-
-// Everything a database holds: tables, fields with types, indexes, rows.
-std::string istantanea(db::Database& d) {
-    std::ostringstream o;
-    for (const auto& t : d.tabelle()) {
-        o << "[" << t << "]";
-        for (const auto& c : d.campi(t)) o << c.nome << ":" << static_cast<int>(c.tipo) << ":" << c.dimensione << ",";
-        for (const auto& i : d.indici(t)) {
-            o << "{" << i.nome;
-            for (const auto& c : i.campi) o << "," << c;
-            o << "}";
-        }
-        for (const auto& r : righe(d, t)) {
-            o << "\n";
-            for (const auto& v : r) o << (v.null() ? "<Null>" : v.testo()) << "|";
-        }
-        o << "\n";
-    }
-    return o.str();
-}
 
 class AperturaDb : public ConDatabase {
 protected:

@@ -1,6 +1,7 @@
 #include "database_archivi_prova.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "core/stato.h"
 #include "parameters/stato.h"
@@ -109,6 +110,25 @@ std::vector<std::vector<db::Valore>> righe(db::Recordset& rs) {
 std::vector<std::vector<db::Valore>> righe(db::Database& db, const std::string& tabella) {
     auto rs = db.apri_tabella(tabella);
     return righe(rs);
+}
+
+std::string istantanea(db::Database& d) {
+    std::ostringstream o;
+    for (const auto& t : d.tabelle()) {
+        o << "[" << t << "]";
+        for (const auto& c : d.campi(t)) o << c.nome << ":" << static_cast<int>(c.tipo) << ":" << c.dimensione << ",";
+        for (const auto& i : d.indici(t)) {
+            o << "{" << i.nome << (i.primario ? "P" : "") << (i.unico ? "U" : "");
+            for (const auto& c : i.campi) o << "," << c;
+            o << "}";
+        }
+        for (const auto& r : righe(d, t)) {
+            o << "\n";
+            for (const auto& v : r) o << (v.null() ? "<Null>" : v.testo()) << "|";
+        }
+        o << "\n";
+    }
+    return o.str();
 }
 
 std::string ordine_base(const std::vector<std::string>& abbreviazioni) {

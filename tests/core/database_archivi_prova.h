@@ -37,6 +37,9 @@ std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella
 std::vector<std::vector<db::Valore>> righe(db::Database& db, const std::string& tabella);
 std::vector<std::vector<db::Valore>> righe(db::Recordset& rs);
 
+// Everything a database holds, as text: tables, fields with types, indexes, rows.
+std::string istantanea(db::Database& db);
+
 // Base order strings of 800 characters with the given abbreviations first.
 std::string ordine_base(const std::vector<std::string>& abbreviazioni);
 
