@@ -14,6 +14,7 @@ void azzera_stato_parameters() {
     for (auto* o : {&ordine_base_par_inp, &ordine_base_par_puri, &ordine_base_par_calc, &ordine_par_inp,
                     &ordine_par_puri, &ordine_par_calc})
         o->clear();
+    cartella_excel.reset();
     foglio_aperto = 0;
     formule_esterne_attive = 0;
     testi_foglio.fill({});

@@ -4,7 +4,10 @@
 // 4 calculated) and parameter number (1 to 100).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/sheet/foglio.h"
 
 namespace mangora {
 
@@ -32,6 +35,7 @@ inline std::string ordine_base_par_inp, ordine_base_par_puri, ordine_base_par_ca
 inline std::string ordine_par_inp, ordine_par_puri, ordine_par_calc;
 
 // The one workbook held open (see foglio_calcolo.h) and the companion workbook's switches.
+inline std::optional<sheet::Cartella> cartella_excel;  // the held workbook, while foglio_aperto = 1
 inline int foglio_aperto = 0;            // 1 while a workbook is held
 inline int formule_esterne_attive = 0;   // 1 while the user formulas of the companion workbook are in use
 inline std::array<std::string, 301> testi_foglio;  // texts written into one workbook row

@@ -34,6 +34,20 @@ std::string messaggio_errore(int numero) {
         {err::tabella_aperta, "Impossibile bloccare la tabella: è attualmente in uso"},
         {err::chiave_duplicata, "Impossibile eseguire l'operazione: chiave duplicata"},
         {err::foglio, "Errore del foglio di calcolo"},
+        {err::errore_motore_db, "Errore del motore di database"},
+        {err::transazione_annidata, "Impossibile iniziare la transazione: una transazione è già in corso"},
+        {err::indice_non_impostato, "Operazione non valida senza un indice corrente"},
+        {err::database_non_trovato, "Impossibile trovare il file di database"},
+        {err::sola_lettura, "Impossibile aggiornare. Il database o l'oggetto è di sola lettura"},
+        {err::commit_senza_begintrans, "CommitTrans o Rollback senza BeginTrans"},
+        {err::database_danneggiato, "Impossibile aprire il database: il file potrebbe essere danneggiato"},
+        {err::nome_non_valido, "Nome non valido"},
+        {err::segnalibro_non_valido, "Segnalibro non valido"},
+        {err::record_eliminato, "Record eliminato"},
+        {err::database_esistente, "Il database esiste già"},
+        {err::operazione_non_supportata, "Operazione non supportata per questo tipo di oggetto"},
+        {err::nessun_campo, "Impossibile aggiungere la tabella: nessun campo definito"},
+        {err::conversione_dati, "Errore di conversione del tipo di dati"},
     };
     auto it = testi.find(numero);
     return it != testi.end() ? it->second : "Errore definito dall'applicazione o dall'oggetto";

@@ -1,6 +1,7 @@
 #include "platform/file_testo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,6 +70,12 @@ constexpr std::uint16_t cp1252_80_9f[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Consumes one line end (CR LF, LF or CR) at the current position.
+void salta_fine_riga(const std::string& t, std::size_t& pos) {
+    if (pos < t.size() && t[pos] == '\r') ++pos;
+    if (pos < t.size() && t[pos] == '\n') ++pos;
+}
+
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool fine_riga(char c) { return c == '\n' || c == '\r'; }
 
@@ -113,12 +120,6 @@ FileTesto FileTesto::da_testo(std::string contenuto) {
 }
 
 bool FileTesto::eof() const { return pos_ >= testo_.size(); }
-
-// Consumes one line end (CR LF, LF or CR) at the current position.
-static void salta_fine_riga(const std::string& t, std::size_t& pos) {
-    if (pos < t.size() && t[pos] == '\r') ++pos;
-    if (pos < t.size() && t[pos] == '\n') ++pos;
-}
 
 std::string FileTesto::riga() {
     if (eof()) throw Errore(err::fine_file);
@@ -174,6 +175,9 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
         fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || tentativo > 20)) errore_scrittura(errno);
     }
+    // A file that is replaced keeps its permissions.
+    struct stat esistente;
+    if (::stat(destinazione.c_str(), &esistente) == 0) ::fchmod(fd, esistente.st_mode & 07777);
     const char* p = contenuto.data();
     std::size_t resto = contenuto.size();
     int errore = 0;

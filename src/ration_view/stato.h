@@ -7,7 +7,7 @@
 namespace mangora {
 
 // Model rows shown after the parameter rows; the window's model switches set it.
-inline int n_righe_modello = 0;
+inline float n_righe_modello = 0;
 // Label of model row k (1..40) and the text after it ("par_corn").
 inline std::array<std::string, 41> nome_riga_corn;
 inline std::array<std::string, 41> suffisso_riga_corn;

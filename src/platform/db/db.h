@@ -7,6 +7,14 @@
 //
 // Handles are shared: copying a Database or a Recordset copies the handle,
 // assigning one replaces it, as the program's global handles expect.
+//
+// In the file: each table's hidden insertion-order key is SQLite's rowid;
+// declared types are BOOLEAN, TINYINT (Byte), SMALLINT (Integer), INTEGER
+// (Long), CURRENCY, REAL (Single), DOUBLE, DATETIME, TEXT(n) and LONGTEXT
+// (Memo); text fields carry COLLATE MANGORA, the collation of text keys that
+// every connection of the layer registers (so only the layer can write such
+// a file); index "i" of table "t" is the SQLite index "t.i". Writes outside a
+// transaction are committed at once.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +57,14 @@ public:
 private:
     std::variant<std::monostate, double, std::string> v_;
 };
+
+// Date fields store the engine's day number (days from 30/12/1899, the time
+// as its fraction) and read as Italian text "gg/mm/aaaa", with " hh:mm:ss"
+// when the time is not midnight. They take a day number or such a text (or
+// "aaaa-mm-gg"). numero_data gives the day number of a date value (error
+// 3421 when it is no date), testo_data the text of a day number.
+double numero_data(const Valore& v);
+std::string testo_data(double giorno);
 
 struct DefCampo {
     std::string nome;
@@ -189,6 +205,9 @@ public:
 private:
     std::shared_ptr<Stato> s_;
 };
+
+inline Database apri(const std::string& percorso) { return Database::apri(percorso); }
+inline Database crea(const std::string& percorso) { return Database::crea(percorso); }
 
 // All-or-nothing writes: rolls back unless confermata() was called.
 class Transazione {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <ixion/address.hpp>
 #include <ixion/model_context.hpp>
@@ -33,6 +34,12 @@ struct DatiCartella {
     std::map<std::pair<int, int>, Scritta> scritte;  // (row, column) from 1
     ixion::abs_range_set_t modificate;               // value cells changed since the last computation
     ixion::abs_range_set_t formule_nuove;            // formula cells written since then
+    // The order of the last computation and the cells that started it:
+    // the same cells written again (a feed after a feed) reuse it until a
+    // formula is written or removed.
+    ixion::abs_range_set_t origine_ordine;
+    std::vector<ixion::abs_range_t> ordine;
+    bool ordine_valido = false;
 
     ixion::model_context& modello() { return doc->get_model_context(); }
     // Computes the formulas that the changes since the last computation feed.
@@ -44,6 +51,8 @@ std::unique_ptr<orcus::spreadsheet::document> documento_vuoto();
 
 // Reads `percorso` into `d` (sets doc and origine); content decides the format.
 void carica(DatiCartella& d, const std::string& percorso);
+// Reads a text file of values into `doc`.
+void carica_csv(orcus::spreadsheet::document& doc, std::string_view contenuto);
 // Reads an old binary .xls (values only) into `doc`.
 void carica_xls(orcus::spreadsheet::document& doc, const std::string& percorso);
 

@@ -73,7 +73,11 @@ void sostituisci_file(const std::string& destinazione, const std::function<void(
 void DatiCartella::calcola() {
     if (modificate.empty() && formule_nuove.empty()) return;
     auto& m = modello();
-    auto ordine = ixion::query_and_sort_dirty_cells(m, modificate, &formule_nuove);
+    if (!ordine_valido || !formule_nuove.empty() || modificate != origine_ordine) {
+        ordine = ixion::query_and_sort_dirty_cells(m, modificate, &formule_nuove);
+        origine_ordine = modificate;
+        ordine_valido = formule_nuove.empty();
+    }
     ixion::calculate_sorted_cells(m, ordine, 0);
     modificate.clear();
     formule_nuove.clear();
@@ -107,6 +111,7 @@ void prepara_cella(DatiCartella& d, const ixion::abs_address_t& pos) {
     if (m.get_celltype(pos) == ixion::celltype_t::formula) {
         ixion::unregister_formula_cell(m, pos);
         d.formule_nuove.erase(ixion::abs_range_t(pos));
+        d.ordine_valido = false;
     }
     d.modificate.insert(ixion::abs_range_t(pos));
 }
@@ -149,6 +154,7 @@ void Cartella::scrivi_formula(int riga, int colonna, const std::string& formula)
     m.set_formula_cell(pos, std::move(simboli));
     ixion::register_formula_cell(m, pos);
     d_->formule_nuove.insert(ixion::abs_range_t(pos));
+    d_->ordine_valido = false;
     d_->scritte[{riga, colonna}] = {Scritta::Tipo::formula, 0, corpo};
 }
 
@@ -213,6 +219,10 @@ std::string Cartella::testo(int riga, int colonna) {
 void Cartella::salva() {
     if (d_->percorso.empty())
         throw Errore(err::foglio, "La cartella di lavoro non ha ancora un file: indicane il nome.");
+    // Writing .xlsx content over an .ods, .csv or .xls file would ruin it for its own program.
+    if (d_->origine == Origine::altro)
+        throw Errore(err::foglio, "Il file \"" + d_->percorso +
+                                      "\" è in un formato che il programma non riscrive: salvalo come .xlsx.");
     salva_come(d_->percorso);
 }
 

@@ -51,7 +51,8 @@ public:
     // The cell as text: numbers in their shortest form, empty as "".
     std::string testo(int riga, int colonna);
 
-    // Saves over its own file; a new workbook has none (error).
+    // Saves over its own .xlsx file; a new workbook has none, and a file of
+    // another format is not overwritten (errors).
     void salva();
     // Saves as .xlsx to `percorso`, which becomes the workbook's file.
     void salva_come(const std::string& percorso);

@@ -5,8 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include <orcus/format_detection.hpp>
-#include <orcus/orcus_csv.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/factory.hpp>
@@ -65,7 +63,7 @@ void carica(DatiCartella& d, const std::string& percorso) {
             const auto testa = contenuto.substr(0, 4096);
             if (std::find(testa.begin(), testa.end(), '\0') != testa.end())
                 throw Errore(err::foglio, "Il file \"" + percorso + "\" non è un foglio di calcolo riconosciuto.");
-            importa<orcus::orcus_csv>(*d.doc, contenuto);
+            carica_csv(*d.doc, contenuto);
             d.origine = Origine::altro;
         }
     } catch (const Errore&) {

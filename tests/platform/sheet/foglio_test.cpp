@@ -142,6 +142,7 @@ TEST(Foglio, ScritturaSulPostoConservaFormuleFormatiEAltriFogli) {
     {
         Cartella c = Cartella::apri(file);
         EXPECT_EQ(c.numero(204, 3), 21);  // computed on opening, the file held no result
+        EXPECT_EQ(c.valore(205, 3).tipo, Valore::Tipo::errore);  // a circular reference
         c.scrivi(4, 3, 5.0);
         c.scrivi(4, 1, "Sostanza <secca> & co.");
         c.scrivi(320, 5, 1.5);             // beyond the rows the file had
@@ -246,6 +247,21 @@ TEST(Foglio, ApreOdsECsv) {
     EXPECT_EQ(csv.numero(2, 3), 9.25);
     EXPECT_EQ(csv.testo(3, 1), "Mais, granella");
     EXPECT_EQ(csv.numero(3, 2), 88);
+    // As an Italian spreadsheet exports it: semicolons, decimal comma, Windows-1252 text.
+    scrivi_file(dir.file("italiano.csv"), "\xEF\xBB\xBF" "Essenza;SS;Nota\n\"Erba medica; fieno\";86,5;\"1,5 kg\"\n");
+    Cartella it = Cartella::apri(dir.file("italiano.csv"));
+    EXPECT_EQ(it.testo(1, 1), "Essenza");
+    EXPECT_EQ(it.testo(2, 1), "Erba medica; fieno");
+    EXPECT_EQ(it.numero(2, 2), 86.5);
+    EXPECT_EQ(it.testo(2, 3), "1,5 kg");
+    scrivi_file(dir.file("vecchio.csv"), "Qualit\xE0;Umidit\xE0\nottima;12,25\n");
+    Cartella w = Cartella::apri(dir.file("vecchio.csv"));
+    EXPECT_EQ(w.testo(1, 1), "Qualità");
+    EXPECT_EQ(w.numero(2, 2), 12.25);
+
+    csv.scrivi(2, 2, 1.0);
+    EXPECT_THROW(csv.salva(), Errore);  // the user's text file is not overwritten with .xlsx content
+    EXPECT_EQ(Cartella::apri(dir.file("dati.csv")).numero(2, 2), 86.5);
 }
 
 TEST(Foglio, LeggeIValoriDiUnVecchioXls) {

@@ -112,6 +112,11 @@ TEST(FileTesto, ScritturaInteraConRinomina) {
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator()), 1);
     EXPECT_EQ(leggi_righe("set-kz"), (std::vector<std::string>{"a", "b, \"c\"", ""}));
 
+    fs::permissions(cartella.percorso() / "Set-KZ", fs::perms::owner_read | fs::perms::owner_write);
+    scrivi_righe(cartella.file("set-kz"), {"b"});
+    EXPECT_EQ(fs::status(cartella.percorso() / "Set-KZ").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
     scrivi_file(cartella.file("nuovo"), "x");
     EXPECT_EQ(leggi(cartella.percorso() / "nuovo"), "x");
 }

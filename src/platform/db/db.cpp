@@ -1,8 +1,0 @@
-#include "platform/db/db.h"
-
-namespace mangora::db {
-
-Database::Database() = default;
-Recordset::Recordset() = default;
-
-}  // namespace mangora::db

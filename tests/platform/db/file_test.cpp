@@ -1,0 +1,150 @@
+// Database files: open and create errors, compact and repair, queries.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/db/db.h"
+#include "platform/errore.h"
+#include "support/cartella_programma.h"
+#include "support/fixture_db.h"
+
+namespace mangora {
+namespace {
+
+using db::Tipo;
+using db::Valore;
+
+template <class F>
+int errore_di(F&& f) {
+    try {
+        f();
+    } catch (const Errore& e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+TEST(FileDatabase, AperturaECreazioneConErrori) {
+    test::CartellaProgramma cartella{true};
+    EXPECT_EQ(errore_di([&] { db::Database::apri(cartella.file("manca.mdb")); }), err::database_non_trovato);
+    std::ofstream(cartella.file("testo.mdb")) << "non sono un database, solo testo lungo abbastanza per una pagina";
+    std::ofstream(cartella.file("vuoto.mdb")).flush();
+    EXPECT_EQ(errore_di([&] { db::Database::apri(cartella.file("testo.mdb")); }), err::database_non_riconosciuto);
+    EXPECT_EQ(errore_di([&] { db::Database::apri(cartella.file("vuoto.mdb")); }), err::database_non_riconosciuto);
+    EXPECT_EQ(errore_di([&] { db::Database::crea(cartella.file("testo.mdb")); }), err::database_esistente);
+    {
+        auto d = db::Database::crea(cartella.file("nuovo.mdb"));
+        EXPECT_TRUE(d.tabelle().empty());
+    }
+    auto d = db::Database::apri(cartella.file("nuovo.mdb"));  // a new file opens as a database
+    EXPECT_TRUE(d.aperto());
+}
+
+TEST(FileDatabase, CompattazioneTieneOrdineSchemaEIndici) {
+    test::CartellaProgramma cartella{true};
+    {
+        auto d = test::crea_database(cartella.file("a.mdb"),
+                                     {{"ord_par",
+                                       {{"ordine", Tipo::Integer}, {"parabb", Tipo::Text, 10}},
+                                       {{"parabb", {"parabb"}}, {"ordine", {"ordine"}}},
+                                       {{3, "c"}, {1, "a"}, {2, "B"}, {4, "d"}}}});
+        auto rs = d.apri_tabella("ord_par");
+        rs.move_first();
+        rs.elimina();  // a hole in the stored order
+        rs.chiudi();
+        d.aggiungi_campo("ord_par", {"Brill-Fattore", Tipo::Integer});
+        test::aggiungi_righe(d, "ord_par", {{0, "z", 7}});
+        d.chiudi();
+    }
+    db::Database::compatta(cartella.file("a.mdb"), cartella.file("b.mdb"));
+    EXPECT_EQ(errore_di([&] { db::Database::compatta(cartella.file("a.mdb"), cartella.file("b.mdb")); }),
+              err::database_esistente);
+    auto d = db::Database::apri(cartella.file("b.mdb"));
+    auto righe = test::righe_tabella(d, "ord_par");
+    ASSERT_EQ(righe.size(), 4u);
+    EXPECT_EQ(righe[0][1], Valore("a"));
+    EXPECT_EQ(righe[1][1], Valore("B"));
+    EXPECT_EQ(righe[3][1], Valore("z"));
+    EXPECT_EQ(righe[3][2], Valore(7));
+    EXPECT_TRUE(righe[0][2].null());
+    auto campi = d.campi("ord_par");
+    ASSERT_EQ(campi.size(), 3u);
+    EXPECT_EQ(campi[1].tipo, Tipo::Text);
+    EXPECT_EQ(campi[1].dimensione, 10);
+    EXPECT_EQ(campi[2].nome, "Brill-Fattore");
+    EXPECT_EQ(campi[2].tipo, Tipo::Integer);
+    EXPECT_TRUE(d.esiste_indice("ord_par", "parabb"));
+    auto rs = d.apri_tabella("ord_par");
+    rs.indice("parabb");
+    rs.seek("=", "b");
+    ASSERT_FALSE(rs.nomatch());
+    EXPECT_EQ(rs("ordine").numero(), 2);
+    rs.chiudi();
+    d.chiudi();
+    db::Database::ripara(cartella.file("b.mdb"));
+}
+
+TEST(FileDatabase, RiparazioneDiUnFileDanneggiato) {
+    test::CartellaProgramma cartella{true};
+    {
+        auto d = test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Text, 200}}, {{"v", {"v"}}}, {}}});
+        std::vector<std::vector<Valore>> righe;
+        for (int i = 0; i < 2000; ++i) righe.push_back({std::string(150, static_cast<char>('a' + i % 26)) + std::to_string(i)});
+        test::aggiungi_righe(d, "t", righe);
+    }
+    db::Database::ripara(cartella.file("a.mdb"));  // a sound file passes
+    {
+        // Garbage over some pages in the middle of the file.
+        std::fstream f(cartella.file("a.mdb"), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40 * 4096);
+        const std::string rumore(3 * 4096, '\x5a');
+        f.write(rumore.data(), static_cast<std::streamsize>(rumore.size()));
+    }
+    EXPECT_EQ(errore_di([&] { db::Database::ripara(cartella.file("a.mdb")); }), err::database_danneggiato);
+}
+
+TEST(FileDatabase, DueApertureDelloStessoFileScrivonoSenzaAttesa) {
+    // Reopening a database replaces its handles one by one: the cursors of
+    // the earlier opening, still positioned, must not lock out the new one.
+    test::CartellaProgramma cartella{true};
+    auto a = test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Long}}, {}, {{1}, {2}}}});
+    auto ta = a.apri_tabella("t");
+    ta.move_first();
+    EXPECT_EQ(ta(0).numero(), 1);
+    auto b = db::Database::apri(cartella.file("a.mdb"));
+    auto tb = b.apri_tabella("t");
+    tb.edit();
+    tb(0) = 99;
+    tb.update();
+    tb.chiudi();
+    b.aggiungi_campo("t", {"w", Tipo::Long});
+    test::aggiungi_righe(b, "t", {{3, 4}});
+    EXPECT_EQ(ta(0).numero(), 99);
+    ta.move_next();
+    ta.move_next();
+    EXPECT_EQ(ta(0).numero(), 3);
+}
+
+TEST(FileDatabase, QueryConParametriLegati) {
+    test::CartellaProgramma cartella{true};
+    auto d = test::crea_database(cartella.file("a.mdb"),
+                                 {{"gruppi", {{"nome", Tipo::Text, 30}, {"posizione", Tipo::Integer}},
+                                   {}, {{"Vacche", 1}, {"manze", 2}, {"x' OR '1'='1", 3}}}});
+    auto q = d.query("SELECT posizione FROM gruppi WHERE nome = ?1", {"VACCHE"});
+    EXPECT_EQ(q.record_count(), 1);
+    EXPECT_EQ(q("posizione").numero(), 1);
+    EXPECT_EQ(q.nome_campo(0), "posizione");
+    EXPECT_EQ(errore_di([&] { q.edit(); }), err::sola_lettura);
+    q.move_next();
+    EXPECT_TRUE(q.eof());
+    auto nessuna = d.query("SELECT nome FROM gruppi WHERE nome = ?1", {"x' OR '1'='1'"});
+    EXPECT_TRUE(nessuna.eof() && nessuna.bof());
+    EXPECT_EQ(d.esegui("UPDATE gruppi SET posizione = posizione + ?1 WHERE posizione > ?2", {10, 1}), 2);
+    EXPECT_EQ(errore_di([&] { d.query("DELETE FROM gruppi"); }), err::sola_lettura);
+    EXPECT_EQ(errore_di([&] { d.query("SELECT * FROM gruppi WHERE nome = ?1"); }), err::chiamata_non_valida);
+    auto tutte = d.query("SELECT sum(posizione) AS s FROM gruppi");
+    EXPECT_EQ(tutte("s").numero(), 1 + 12 + 13);
+}
+
+}  // namespace
+}  // namespace mangora
