@@ -16,8 +16,6 @@ using db::DefCampo;
 using db::DefIndice;
 using db::Tipo;
 
-constexpr int nome_non_valido = 3125;
-
 // The species name becomes part of table names and of a file name.
 const std::string& specie_verificata() {
     const std::string& s = specie_attiva;
@@ -26,7 +24,7 @@ const std::string& specie_verificata() {
         if (!(c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' ||
               c == '_' || c == '-'))
             valido = false;
-    if (!valido) throw Errore(nome_non_valido, "'" + s + "' non è un nome di specie valido");
+    if (!valido) throw Errore(err::nome_non_valido, "'" + s + "' non è un nome di specie valido");
     return s;
 }
 
@@ -89,8 +87,10 @@ void Aggiungi_tabella_db_ordspecie() {
 
 void Aggiungi_tabella_db_limiti() {
     proteggi("Aggiungi_tabella_db_limiti", [] {
-        std::vector<DefCampo> campi = {
-            {"nome", Tipo::Text, 30}, {"categoria", Tipo::Text, 30}, {"essenza", Tipo::Text, 20}, {"note", Tipo::Text, 80}};
+        std::vector<DefCampo> campi = {{"nome", Tipo::Text, 30},
+                                       {"categoria", Tipo::Text, 30},
+                                       {"essenza", Tipo::Text, 20},
+                                       {"note", Tipo::Text, 80}};
         for (int k = 1; k <= 14; ++k) {
             campi.push_back({"min" + std::to_string(k), Tipo::Integer});
             campi.push_back({"max" + std::to_string(k), Tipo::Integer});

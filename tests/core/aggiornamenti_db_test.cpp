@@ -7,6 +7,7 @@
 #include "core/stato.h"
 #include "platform/errore.h"
 #include "database_archivi_prova.h"
+#include "support/fixture_db.h"
 #include "parameters/stato.h"
 
 namespace mangora {
@@ -15,7 +16,7 @@ namespace {
 using test::ConDatabase;
 using test::crea_db_vecchio;
 using test::nomi_campi;
-using test::righe;
+using test::righe_tabella;
 
 bool ha(const std::vector<std::string>& campi, const std::string& nome) {
     return std::find(campi.begin(), campi.end(), nome) != campi.end();
@@ -73,7 +74,7 @@ TEST_F(AggiornamentiDb, OrdParSenzaOrdineBaseHa300RigheVuote) {
     crea_db_vecchio(cartella.file("a.mdb"));
     db_attivo = cartella.file("a.mdb");
     Apri_db1();  // the base order strings were never loaded
-    auto ord = righe(db_alimenti, "ord_par");
+    auto ord = righe_tabella(db_alimenti, "ord_par");
     ASSERT_EQ(ord.size(), 300u);
     for (int i = 0; i < 300; ++i) {
         EXPECT_EQ(ord[i][0].numero(), i + 1);
@@ -119,7 +120,7 @@ TEST_F(AggiornamentiDb, UnaTabellaCheNonSiRiempieNonRestaNelDatabase) {
         rs.update();
     });
     EXPECT_TRUE(rs.aperto());
-    EXPECT_EQ(righe(d, "prova").size(), 1u);
+    EXPECT_EQ(righe_tabella(d, "prova").size(), 1u);
 }
 
 }  // namespace

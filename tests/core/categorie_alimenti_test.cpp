@@ -5,12 +5,13 @@
 #include "core/database_alimenti.h"
 #include "core/stato.h"
 #include "database_archivi_prova.h"
+#include "support/fixture_db.h"
 
 namespace mangora {
 namespace {
 
 using test::nome_null;
-using test::righe;
+using test::righe_tabella;
 
 // A feed database already at the current layout, so that one opening loads
 // the categories once.
@@ -85,7 +86,7 @@ TEST_F(Categorie, AggiungeECancellaNomiDellElencoAperto) {
     riempi_combo_categoria_alimenti(combo);  // leaves tab_appoggio on "categoria"
     appoggio = "C.NUOVA";
     Agg_rec_clas();
-    auto tutte = righe(db_alimenti, "categoria");
+    auto tutte = righe_tabella(db_alimenti, "categoria");
     ASSERT_EQ(tutte.size(), 15u);
     EXPECT_EQ(tutte.back()[0], db::Valore("C.NUOVA"));
 
@@ -105,7 +106,7 @@ TEST_F(Categorie, AggiungeECancellaNomiDellElencoAperto) {
         EXPECT_EQ(Del_rec_clas(c.mostrato), c.cancellato);
         EXPECT_TRUE(dialoghi.finiti());
         EXPECT_EQ(appoggio, c.mostrato);
-        EXPECT_EQ(righe(db_alimenti, "categoria").size(), c.cancellato ? 14u : 15u);
+        EXPECT_EQ(righe_tabella(db_alimenti, "categoria").size(), c.cancellato ? 14u : 15u);
     }
     EXPECT_EQ(dialoghi.mostrati.back().titolo, "Cancella nome");
     EXPECT_EQ(nomi_categorie_alimenti[14], "C.MELASSI LIQUIDI");  // not reloaded by the list edits

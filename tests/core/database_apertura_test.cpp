@@ -5,6 +5,7 @@
 #include "core/database_alimenti.h"
 #include "core/stato.h"
 #include "database_archivi_prova.h"
+#include "support/fixture_db.h"
 #include "parameters/stato.h"
 #include "search/stato.h"
 
@@ -16,7 +17,7 @@ using test::ConDatabase;
 using test::crea_db_vecchio;
 using test::istantanea;
 using test::nomi_campi;
-using test::righe;
+using test::righe_tabella;
 
 const std::vector<std::string> campi_definizione_attuali = {
     "nome_param", "n", "unita", "unita_tot", "nome_abbr", "0", "1",  "2",  "3",     "4",
@@ -55,7 +56,7 @@ TEST_F(AperturaDb, UnDatabaseVecchioArrivaAlFormatoAttualeInUnaSolaApertura) {
         EXPECT_EQ(classe[f].tipo, Tipo::Text);
         EXPECT_EQ(classe[f].dimensione, 10);
     }
-    auto feed = righe(db_alimenti, "dati_class");
+    auto feed = righe_tabella(db_alimenti, "dati_class");
     ASSERT_EQ(feed.size(), 1u);
     EXPECT_EQ(feed[0][4], db::Valore("FP01"));
     EXPECT_TRUE(feed[0][13].null());  // added fields get no default
@@ -76,7 +77,7 @@ TEST_F(AperturaDb, UnDatabaseVecchioArrivaAlFormatoAttualeInUnaSolaApertura) {
     ASSERT_EQ(indici.size(), 2u);
     EXPECT_EQ(indici[0].nome, "parabb");
     EXPECT_EQ(indici[1].nome, "ordine");
-    auto ord = righe(db_alimenti, "ord_par");
+    auto ord = righe_tabella(db_alimenti, "ord_par");
     ASSERT_EQ(ord.size(), 300u);
     for (int i = 0; i < 300; ++i) EXPECT_EQ(ord[i][0].numero(), i + 1);
     EXPECT_EQ(ord[0][1], db::Valore("SS"));

@@ -8,6 +8,7 @@
 #include "platform/sheet/foglio.h"
 #include "requirements/stato.h"
 #include "search/stato.h"
+#include "support/fixture_db.h"
 
 namespace mangora::test {
 
@@ -15,10 +16,6 @@ using db::DefCampo;
 using db::Tipo;
 
 namespace {
-
-void aggiungi_numerati(std::vector<DefCampo>& campi, int primo, int ultimo, Tipo tipo, int dimensione = 255) {
-    for (int i = primo; i <= ultimo; ++i) campi.push_back({std::to_string(i), tipo, dimensione});
-}
 
 void scrivi_categorie(db::Database& db, const std::vector<std::string>& nomi) {
     auto rs = db.apri_tabella("categoria");
@@ -53,9 +50,8 @@ void crea_db_vecchio(const std::string& percorso, const OpzioniDbVecchio& o) {
             rs.update();
         }
     }
-    std::vector<DefCampo> classe = {{"nrec", Tipo::Long}};
-    aggiungi_numerati(classe, 1, o.campi_dati_class - 1, Tipo::Text, 30);
-    db.crea_tabella("dati_class", classe);
+    db.crea_tabella("dati_class",
+                    unisci({{"nrec", Tipo::Long}}, campi_numerati(1, o.campi_dati_class - 1, Tipo::Text, 30)));
     db.crea_indice("dati_class", {"nrec", {"nrec"}});
     {
         auto rs = db.apri_tabella("dati_class");
@@ -66,9 +62,7 @@ void crea_db_vecchio(const std::string& percorso, const OpzioniDbVecchio& o) {
         rs.update();
     }
     for (const char* t : {"dati_inp", "dati_puri", "dati_calc"}) {
-        std::vector<DefCampo> campi = {{"nrec", Tipo::Long}};
-        aggiungi_numerati(campi, 1, 5, Tipo::Single);
-        db.crea_tabella(t, campi);
+        db.crea_tabella(t, unisci({{"nrec", Tipo::Long}}, campi_numerati(1, 5, Tipo::Single)));
         db.crea_indice(t, {"nrec", {"nrec"}});
     }
     db.crea_tabella("interne", {{"n", Tipo::Integer}, {"1", Tipo::Integer}});
@@ -96,22 +90,6 @@ std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella
     return nomi;
 }
 
-std::vector<std::vector<db::Valore>> righe(db::Recordset& rs) {
-    std::vector<std::vector<db::Valore>> tutte;
-    if (rs.eof() && rs.bof()) return tutte;
-    for (rs.move_first(); !rs.eof(); rs.move_next()) {
-        std::vector<db::Valore> riga;
-        for (int i = 0; i < rs.numero_campi(); ++i) riga.push_back(rs.leggi(i));
-        tutte.push_back(std::move(riga));
-    }
-    return tutte;
-}
-
-std::vector<std::vector<db::Valore>> righe(db::Database& db, const std::string& tabella) {
-    auto rs = db.apri_tabella(tabella);
-    return righe(rs);
-}
-
 std::string istantanea(db::Database& d) {
     std::ostringstream o;
     for (const auto& t : d.tabelle()) {
@@ -122,7 +100,7 @@ std::string istantanea(db::Database& d) {
             for (const auto& c : i.campi) o << "," << c;
             o << "}";
         }
-        for (const auto& r : righe(d, t)) {
+        for (const auto& r : righe_tabella(d, t)) {
             o << "\n";
             for (const auto& v : r) o << (v.null() ? "<Null>" : v.testo()) << "|";
         }

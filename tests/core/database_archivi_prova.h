@@ -33,9 +33,6 @@ void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi);
 
 // Field names of a table, in order.
 std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella);
-// Every row of a table in stored order, every field by position.
-std::vector<std::vector<db::Valore>> righe(db::Database& db, const std::string& tabella);
-std::vector<std::vector<db::Valore>> righe(db::Recordset& rs);
 
 // Everything a database holds, as text: tables, fields with types, indexes, rows.
 std::string istantanea(db::Database& db);

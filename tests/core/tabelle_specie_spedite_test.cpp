@@ -5,7 +5,9 @@
 #include "core/database_alimenti.h"
 #include "core/stato.h"
 #include "database_archivi_prova.h"
+#include "support/fixture_db.h"
 #include "parameters/stato.h"
+#include "platform/percorsi.h"
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 #include "search/stato.h"
@@ -13,7 +15,7 @@
 namespace mangora {
 namespace {
 
-using test::righe;
+using test::righe_tabella;
 
 class DatiSpediti : public ::testing::Test {
 protected:
@@ -33,6 +35,7 @@ protected:
 };
 
 TEST_F(DatiSpediti, AnalisiSiApreSenzaMessaggiNeAggiornamenti) {
+    if (!esiste_file(cartella.file("analisi.mdb"))) GTEST_SKIP() << "shipped databases not generated in this tree";
     std::string prima;
     {
         auto d = db::Database::apri(cartella.file("analisi.mdb"));
@@ -59,6 +62,7 @@ std::vector<std::vector<db::Valore>> come_nella_tabella(db::Database& d, const s
 }
 
 TEST_F(DatiSpediti, OgniSpecieCreaLeSueTabelleAlPrimoUsoEPoiLeRiapre) {
+    if (!esiste_file(cartella.file("analisi.mdb"))) GTEST_SKIP() << "shipped databases not generated in this tree";
     db_attivo = cartella.file("analisi.mdb");
     Apri_db1();
     for (const std::string specie : {"BOVINI", "SUINI", "EQUINI", "OVINI", "CAPRINI"}) {
@@ -75,11 +79,12 @@ TEST_F(DatiSpediti, OgniSpecieCreaLeSueTabelleAlPrimoUsoEPoiLeRiapre) {
 
         auto modello = db::Database::apri(cartella.file("CO" + specie.substr(0, 5) + ".mdb"));
         const std::vector<std::vector<std::vector<db::Valore>>> attese = {
-            righe(modello, "ordine"), righe(modello, "limiti"), righe(db_par_fab, "perc" + sp + "1"),
-            righe(db_par_fab, "perc" + sp + "3")};
+            righe_tabella(modello, "ordine"), righe_tabella(modello, "limiti"),
+            righe_tabella(db_par_fab, "perc" + sp + "1"), righe_tabella(db_par_fab, "perc" + sp + "3")};
         for (std::size_t i = 0; i < tabelle.size(); ++i) {
             EXPECT_FALSE(attese[i].empty()) << tabelle[i];
-            EXPECT_EQ(righe(db_alimenti, tabelle[i]), come_nella_tabella(db_alimenti, tabelle[i], attese[i]))
+            EXPECT_EQ(righe_tabella(db_alimenti, tabelle[i]),
+                      come_nella_tabella(db_alimenti, tabelle[i], attese[i]))
                 << tabelle[i];
         }
 

@@ -6,6 +6,7 @@
 
 #include "core/stato.h"
 #include "database_archivi_prova.h"
+#include "support/fixture_db.h"
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 
@@ -15,12 +16,7 @@ namespace {
 using db::DefCampo;
 using db::Tipo;
 using test::nomi_campi;
-using test::righe;
-
-std::vector<DefCampo> numerati(std::vector<DefCampo> campi, int ultimo, Tipo tipo) {
-    for (int i = 1; i <= ultimo; ++i) campi.push_back({std::to_string(i), tipo});
-    return campi;
-}
+using test::righe_tabella;
 
 // The species template database "CO" + five letters with "ordine" and
 // "limiti". The template rows are not in key order, so that the copy shows
@@ -28,8 +24,9 @@ std::vector<DefCampo> numerati(std::vector<DefCampo> campi, int ultimo, Tipo tip
 void crea_modello_specie(const test::CartellaProgramma& c, const std::string& specie,
                          const std::string& nome_lungo = "QA") {
     auto modello = db::Database::crea(c.file("CO" + specie.substr(0, 5) + ".mdb"));
-    modello.crea_tabella("ordine", numerati({{"cat", Tipo::Integer}, {"tipo", Tipo::Text, 10}, {"nome", Tipo::Text, 30}},
-                                            200, Tipo::Integer));
+    modello.crea_tabella("ordine",
+                         test::unisci({{"cat", Tipo::Integer}, {"tipo", Tipo::Text, 10}, {"nome", Tipo::Text, 30}},
+                                      test::campi_numerati(1, 200, Tipo::Integer)));
     {
         auto rs = modello.apri_tabella("ordine");
         const std::pair<int, const char*> righe[] = {{2, "ordine"}, {1, "ordine"}, {1, "Sintetica"}};
@@ -67,7 +64,8 @@ void crea_par_fab(const test::CartellaProgramma& c, const std::string& specie) {
     const std::string perc = "perc" + specie.substr(0, 2);
     for (const char* k : {"1", "3"}) {
         if (fab.esiste_tabella(perc + k)) continue;
-        fab.crea_tabella(perc + k, numerati({{"n", Tipo::Integer}, {"nome", Tipo::Text, 30}}, 100, Tipo::Single));
+        fab.crea_tabella(perc + k, test::unisci({{"n", Tipo::Integer}, {"nome", Tipo::Text, 30}},
+                                                test::campi_numerati(1, 100, Tipo::Single)));
         auto rs = fab.apri_tabella(perc + k);
         for (int n : {11, 1, 21}) {
             rs.add_new();
@@ -98,11 +96,11 @@ protected:
     void verifica_copie(const std::string& specie) {
         auto modello = db::Database::apri(cartella.file("CO" + specie.substr(0, 5) + ".mdb"));
         auto fab = db::Database::apri(cartella.file("par_fab.mdb"));
-        EXPECT_EQ(righe(db_alimenti, "ord_" + specie), righe(modello, "ordine"));
-        EXPECT_EQ(righe(db_alimenti, "limiti_" + specie), righe(modello, "limiti"));
+        EXPECT_EQ(righe_tabella(db_alimenti, "ord_" + specie), righe_tabella(modello, "ordine"));
+        EXPECT_EQ(righe_tabella(db_alimenti, "limiti_" + specie), righe_tabella(modello, "limiti"));
         for (const char* k : {"1", "3"}) {
             const std::string perc = "perc" + specie.substr(0, 2) + k;
-            EXPECT_EQ(righe(db_alimenti, perc), righe(fab, perc)) << perc;
+            EXPECT_EQ(righe_tabella(db_alimenti, perc), righe_tabella(fab, perc)) << perc;
         }
     }
 };
@@ -164,7 +162,7 @@ TEST_F(TabelleSpecie, LeTabelleEsistentiSiApronoSenzaRicrearle) {
     EXPECT_EQ(tab_ord_specie.nome_tabella(), "ord_BOVINI");
     EXPECT_EQ(tab_ord_specie.record_count(), 0);
     EXPECT_EQ(tab_limiti_specie.record_count(), 0);
-    EXPECT_EQ(righe(db_alimenti, "percBO1").size(), 3u);
+    EXPECT_EQ(righe_tabella(db_alimenti, "percBO1").size(), 3u);
 }
 
 TEST_F(TabelleSpecie, LeTabelleFattoriSiCreanoInsiemeESonoDelleDuePrimeLettere) {
@@ -183,7 +181,7 @@ TEST_F(TabelleSpecie, LeTabelleFattoriSiCreanoInsiemeESonoDelleDuePrimeLettere) 
     db_alimenti.crea_tabella("percBO1", {{"n", Tipo::Integer}});
     configura("BOVINI");
     EXPECT_FALSE(db_alimenti.esiste_tabella("percBO3"));
-    EXPECT_EQ(righe(db_alimenti, "percBO1").size(), 0u);
+    EXPECT_EQ(righe_tabella(db_alimenti, "percBO1").size(), 0u);
 }
 
 TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
