@@ -33,12 +33,6 @@ void aggiungi_campi_definizioni(const std::string& nome_sub, const std::string& 
     });
 }
 
-std::vector<DefCampo> campi_numerati(int primo, int ultimo, Tipo tipo, int dimensione = 255) {
-    std::vector<DefCampo> campi;
-    for (int i = primo; i <= ultimo; ++i) campi.push_back({std::to_string(i), tipo, dimensione});
-    return campi;
-}
-
 // Slot s (1 to 100) of an 800-character order string, without blanks around it.
 std::string slot_ordine(const std::string& ordine, int s) {
     const std::size_t inizio = 8 * static_cast<std::size_t>(s - 1);
@@ -107,6 +101,12 @@ void Aggiungi_tabella_db_ordpar() {
                     }
             });
     });
+}
+
+std::vector<db::DefCampo> campi_numerati(int primo, int ultimo, db::Tipo tipo, int dimensione) {
+    std::vector<db::DefCampo> campi;
+    for (int i = primo; i <= ultimo; ++i) campi.push_back({std::to_string(i), tipo, dimensione});
+    return campi;
 }
 
 db::Recordset crea_tabella_riempita(db::Database& db, const std::string& nome,

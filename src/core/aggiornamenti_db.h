@@ -40,4 +40,7 @@ db::Recordset crea_tabella_riempita(db::Database& db, const std::string& nome,
                                     const std::vector<db::DefIndice>& indici,
                                     const std::function<void(db::Recordset&)>& riempi);
 
+// Fields named by their number, `primo` to `ultimo`, all of one type.
+std::vector<db::DefCampo> campi_numerati(int primo, int ultimo, db::Tipo tipo, int dimensione = 255);
+
 }  // namespace mangora

@@ -28,16 +28,11 @@ const std::string& specie_verificata() {
     return s;
 }
 
-void aggiungi_campi_numerati(std::vector<DefCampo>& campi, int ultimo, Tipo tipo) {
-    for (int i = 1; i <= ultimo; ++i) campi.push_back({std::to_string(i), tipo});
-}
-
 // Copies every row of `modello`, in its stored order, field by field by
-// position 0 to n_campi − 1.
+// position 0 to n_campi − 1 (a template with fewer fields fails).
 void copia_righe(db::Recordset& modello, db::Recordset& nuova, int n_campi) {
     if (modello.eof()) return;
     for (modello.move_first(); !modello.eof(); modello.move_next()) {
-        if (modello.numero_campi() < n_campi) throw Errore(err::campo_non_trovato);
         nuova.add_new();
         for (int i = 0; i < n_campi; ++i) nuova.scrivi(i, modello.leggi(i));
         nuova.update();
@@ -75,7 +70,7 @@ void Aggiungi_tabella_db_ordspecie() {
     proteggi("Aggiungi_tabella_db_ordspecie", [] {
         std::vector<DefCampo> campi = {
             {"Id categoria", Tipo::Integer}, {"tipo", Tipo::Text, 10}, {"nome", Tipo::Text, 30}};
-        aggiungi_campi_numerati(campi, 200, Tipo::Integer);
+        for (auto& c : campi_numerati(1, 200, Tipo::Integer)) campi.push_back(c);
         crea_tabella_specie(tab_ord_specie, tabella_ord_specie(), campi,
                             {{"categoria", {"Id categoria"}},
                              {"categoriatipo", {"Id categoria", "tipo"}},
@@ -104,7 +99,7 @@ void Aggiungi_tabella_db_limiti() {
 void Aggiungi_tabella_db_fattori(const std::string& suffisso) {
     proteggi("Aggiungi_tabella_db_fattori", [&] {
         std::vector<DefCampo> campi = {{"n", Tipo::Integer}, {"nome", Tipo::Text, 30}};
-        aggiungi_campi_numerati(campi, 100, Tipo::Single);
+        for (auto& c : campi_numerati(1, 100, Tipo::Single)) campi.push_back(c);
         crea_tabella_specie(tab_perc_specie, tabella_perc_specie(suffisso), campi,
                             {{"n", {"n"}}, {"nnome", {"n", "nome"}}, {"nome", {"nome"}}}, suffisso, tab_perc_modello);
     });
