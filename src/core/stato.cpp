@@ -27,6 +27,7 @@ void azzera_stato_core() {
     tab_appoggio = {};
     appoggio.clear();
     nomi_categorie_alimenti.fill({});
+    flag_calcolato.fill(0);
 }
 
 }  // namespace mangora

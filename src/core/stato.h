@@ -48,11 +48,16 @@ inline db::Recordset tab_ord_specie;
 inline db::Recordset tab_limiti_specie;
 inline db::Recordset tab_perc_specie;
 
+// The active species ("BOVINI", "SUINI", ...): first item of the species list;
+// names its tables and template database.
+inline std::string specie_attiva;
+
+// Per row of a calculated feed parameter (0..100): 1.0 when the last feed
+// calculation used the built-in formula for that value, 0 otherwise.
+inline std::array<float, 101> flag_calcolato{};
+
 // File name, in the program folder, of the companion workbook of the active feed database.
 inline std::string foglio_excel;
-
-// The active species ("BOVINI", "SUINI", ...): names its tables and template database.
-inline std::string specie_attiva;
 
 // The one scratch table handle, re-opened by each user on the table it needs,
 // and the scratch value that hands a text from one procedure to the next.

@@ -11,6 +11,7 @@ void azzera_stato_parameters() {
     for (auto& riga : esp_concentr_par) riga.fill(0);
     n_param_tipo.fill(0);
     for (auto& riga : num_par_ord) riga.fill(0);
+    pos_par_raz.fill(0);
     for (auto* o : {&ordine_base_par_inp, &ordine_base_par_puri, &ordine_base_par_calc, &ordine_par_inp,
                     &ordine_par_puri, &ordine_par_calc})
         o->clear();

@@ -29,6 +29,10 @@ inline std::array<std::int16_t, 6> n_param_tipo{};
 // (kind − 1, order slot) → parameter number; 0 none found, 100 lost from the base order.
 inline std::array<std::array<std::int16_t, 101>, 4> num_par_ord{};
 
+// Ration parameter code (1..100 input, 101..200 calculated) → position in
+// the ration parameter list; 0 = not in the list.
+inline std::array<std::int16_t, 201> pos_par_raz{};
+
 // Order strings: 100 slots of 8 characters per kind (800 characters).
 // The base order of "ord_par.txt" and the current order of table "ord_par".
 inline std::string ordine_base_par_inp, ordine_base_par_puri, ordine_base_par_calc;

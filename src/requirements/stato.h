@@ -1,8 +1,19 @@
 #pragma once
-// Shared state of the species configuration and of the requirement models.
+// Shared state of the species configuration and the requirement models.
 #include "platform/db/db.h"
 
 namespace mangora {
+
+// Positions, among the active group's numeric characteristics, of live
+// weight, parity, milk yield, milk fat, milk protein, days of lactation and
+// daily weight change; set per species and category.
+inline int campo_peso_vivo = 0;
+inline int campo_ordine_parto = 0;
+inline int campo_latte = 0;
+inline int campo_grasso_latte = 0;
+inline int campo_proteine_latte = 0;
+inline int campo_giorni_lattazione = 0;
+inline int campo_var_peso = 0;
 
 // The requirement database "par_fab.mdb" and its table of the active species.
 inline db::Database db_par_fab;
