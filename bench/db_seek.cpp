@@ -87,6 +87,9 @@ void reference(benchmark::State& state) {
     sqlite3_stmt* st = nullptr;
     const std::string sql = "SELECT \"" + std::to_string(campo_letto) + "\" FROM dati_inp WHERE nrec = ?1";
     sqlite3_prepare_v2(c, sql.c_str(), -1, &st, nullptr);
+    // Our cursor keeps its read lock between seeks; so does the reference,
+    // or each of its lookups would pay for taking and checking the lock.
+    sqlite3_exec(c, "BEGIN", nullptr, nullptr, nullptr);
     for (auto _ : state) {
         double somma = 0;
         for (int n : f.chiavi()) {
@@ -97,6 +100,7 @@ void reference(benchmark::State& state) {
         benchmark::DoNotOptimize(somma);
     }
     sqlite3_finalize(st);
+    sqlite3_exec(c, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(c);
 }
 

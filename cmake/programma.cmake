@@ -1,8 +1,33 @@
-# Copies the shipped text files of data/program/ into <build>/program/.
-# Databases are generated there from readable sources by the build tools.
+# The program folder of the build, <build>/program/: the shipped text files of
+# data/program/ are copied; the databases and the workbook template
+# formule.xlsx are generated from the readable sources of data/db/ by
+# genera_dati, again whenever a source changes.
 file(GLOB_RECURSE PROGRAM_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/program/*)
+file(GLOB_RECURSE DB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/db/*)
+
+add_executable(genera_dati src/app/genera_dati.cpp src/app/sorgenti_dati.cpp)
+target_link_libraries(genera_dati PRIVATE mangora_platform)
+
+# One template "CO" + first five letters per species of data/db/specie.txt.
+set(SPECIES_LIST ${CMAKE_SOURCE_DIR}/data/db/specie.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SPECIES_LIST})
+file(STRINGS ${SPECIES_LIST} SPECIES REGEX "^[^# \t]")
+set(GENERATED_DATABASES analisi.mdb db-vuoto.mdb par_fab.mdb formule.xlsx)
+foreach(specie ${SPECIES})
+  string(STRIP "${specie}" specie)
+  string(SUBSTRING "${specie}" 0 5 prefisso)
+  list(APPEND GENERATED_DATABASES CO${prefisso}.mdb)
+endforeach()
+list(TRANSFORM GENERATED_DATABASES PREPEND ${MANGORA_PROGRAM_DIR}/)
+
+add_custom_command(OUTPUT ${GENERATED_DATABASES}
+  COMMAND genera_dati ${CMAKE_SOURCE_DIR}/data/db ${MANGORA_PROGRAM_DIR}
+  DEPENDS genera_dati ${DB_SOURCES}
+  COMMENT "Generating the databases of the program folder")
+
 add_custom_target(programma ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MANGORA_PROGRAM_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data/program ${MANGORA_PROGRAM_DIR}
-  DEPENDS ${PROGRAM_DATA}
+  DEPENDS ${PROGRAM_DATA} ${GENERATED_DATABASES}
   COMMENT "Preparing the program folder")
+

@@ -9,6 +9,7 @@
 #include "platform/file_testo.h"
 #include "platform/numeri.h"
 #include "platform/print/caratteri_stampante.h"
+#include "platform/ui/ambiente.h"
 #include "platform/ui/dialoghi.h"
 
 namespace mangora {
@@ -43,11 +44,11 @@ FileTrovato trova_impostazioni() {
             "Non trovato il file  ' SET-KZ ' . Il file deve essere collocato nella stessa directory del "
             "programma eseguibile.\rVuoi cercare tale file in un'altra directory",
             "Errore");
-        if (risposta != ui::risposta_si) throw FineProgramma{};
+        if (risposta != ui::risposta_si) ui::End();
         // No separator is added: the folder must be typed with its own.
         cartella = ui::InputBox("Digita il nome della directory\rEs. C:\\programmi\\Mangora-530\\",
                                 "Errore di impostazione", "");
-        if (cartella.empty()) throw FineProgramma{};
+        if (cartella.empty()) ui::End();
         digitata = true;
     }
 }

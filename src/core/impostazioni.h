@@ -3,10 +3,6 @@
 // the print ratio names "rap_stmp"; the check of the printer font.
 namespace mangora {
 
-// Thrown where the program ends at once (the user gave up looking for the
-// settings file); the entry point catches it and leaves.
-struct FineProgramma {};
-
 // Reads "set-KZ" of the current folder (or of a folder the user types when
 // it is not there), fixes `dir_programma` and the settings, then checks the
 // printer font.

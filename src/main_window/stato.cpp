@@ -3,8 +3,14 @@
 namespace mangora {
 
 void azzera_stato_main_window() {
-    modo_lavoro = 0;
-    modo_formula = 0;
+    modo_lavoro = modo_formula = modo_precedente = sottostato = 0;
+    set_modificato = config_modificata = 0;
+    mix_attivo = 0;
+    ss_mix_default = 0;
+    spazi_allinea.clear();
+    spazi_nomi.clear();
+    larg_spazi_nomi = lung_spazi_nomi = 0;
+    file_set_uso.clear();
 }
 
 }  // namespace mangora

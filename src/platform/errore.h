@@ -35,7 +35,7 @@ inline constexpr int database_non_riconosciuto = 3343;
 inline constexpr int file_in_uso = 3045;
 inline constexpr int tabella_aperta = 3211;         // table locked: a definition change with the table open
 inline constexpr int chiave_duplicata = 3022;
-inline constexpr int foglio = 1004;
+inline constexpr int foglio = 1004;                 // spreadsheet operation failed
 inline constexpr int errore_motore_db = 3000;       // database engine failure (the detail follows)
 inline constexpr int transazione_annidata = 3003;
 inline constexpr int indice_non_impostato = 3019;  // seek without a current index
@@ -49,7 +49,7 @@ inline constexpr int record_eliminato = 3167;
 inline constexpr int database_esistente = 3204;
 inline constexpr int operazione_non_supportata = 3251;
 inline constexpr int nessun_campo = 3264;
-inline constexpr int conversione_dati = 3421;                 // spreadsheet operation failed
+inline constexpr int conversione_dati = 3421;
 }
 
 // The standard message text of an error number (Italian); a generic text for

@@ -7,6 +7,7 @@
 
 #include "core/stato.h"
 #include "platform/file_testo.h"
+#include "platform/ui/ambiente.h"
 #include "platform/print/caratteri_stampante.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
@@ -124,13 +125,13 @@ TEST_F(Impostazioni, NoOCartellaVuotaChiudonoIlProgramma) {
     {
         DialoghiScriptati d;
         d.si_no("Non trovato", ui::risposta_no);
-        EXPECT_THROW(leggiset(), FineProgramma);
+        EXPECT_THROW(leggiset(), ui::FineProgramma);
         EXPECT_TRUE(d.finiti());
     }
     {
         DialoghiScriptati d;
         d.si_no("Non trovato", ui::risposta_si).input_box("Digita", std::nullopt);
-        EXPECT_THROW(leggiset(), FineProgramma);
+        EXPECT_THROW(leggiset(), ui::FineProgramma);
         EXPECT_TRUE(d.finiti());
     }
 }

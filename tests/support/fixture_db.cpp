@@ -19,13 +19,20 @@ db::Database crea_database(const std::string& percorso, const std::vector<Tabell
 void aggiungi_righe(db::Database& d, const std::string& tabella, const std::vector<std::vector<db::Valore>>& righe) {
     if (righe.empty()) return;
     db::Recordset rs = d.apri_tabella(tabella);
-    db::Transazione tr(d);
-    for (const auto& r : righe) {
-        rs.add_new();
-        for (std::size_t i = 0; i < r.size(); ++i) rs.scrivi(static_cast<int>(i), r[i]);
-        rs.update();
+    auto aggiungi = [&] {
+        for (const auto& r : righe) {
+            rs.add_new();
+            for (std::size_t i = 0; i < r.size(); ++i) rs.scrivi(static_cast<int>(i), r[i]);
+            rs.update();
+        }
+    };
+    if (d.in_transazione()) {  // the caller's transaction holds the rows
+        aggiungi();
+    } else {
+        db::Transazione tr(d);
+        aggiungi();
+        tr.conferma();
     }
-    tr.conferma();
     rs.chiudi();
 }
 

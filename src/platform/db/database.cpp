@@ -83,6 +83,13 @@ std::vector<std::string> stringhe(sqlite3* c, const std::string& sql, const std:
     return r;
 }
 
+// A field the engine could define: a valid name, a text size from 1 to 255.
+void verifica_campo(const DefCampo& c) {
+    verifica_nome(c.nome);
+    if (c.tipo == Tipo::Text && (c.dimensione < 1 || c.dimensione > 255))
+        throw Errore(err::chiamata_non_valida, "Dimensione non valida per il campo di testo '" + c.nome + "'");
+}
+
 }  // namespace
 
 // ---- schema reading ----
@@ -284,8 +291,9 @@ long Database::esegui(const std::string& sql, const std::vector<Valore>& paramet
     Istruzione st = con_parametri(d.conn, sql, parametri);
     d.prima_di_scrivere();
     d.scritto();
+    const auto prima = sqlite3_total_changes64(d.conn);
     st.esegui();
-    return static_cast<long>(sqlite3_changes(d.conn));
+    return static_cast<long>(sqlite3_total_changes64(d.conn) - prima);
 }
 
 std::vector<std::string> Database::tabelle() const {
@@ -305,7 +313,7 @@ void Database::crea_tabella(const std::string& nome, const std::vector<DefCampo>
     if (!nome_tabella(d.conn, nome).empty()) throw Errore(err::tabella_esistente);
     std::string sql = "CREATE TABLE " + quota(nome) + " (";
     for (std::size_t i = 0; i < campi.size(); ++i) {
-        verifica_nome(campi[i].nome);
+        verifica_campo(campi[i]);
         for (std::size_t j = 0; j < i; ++j)
             if (minuscolo(campi[j].nome) == minuscolo(campi[i].nome)) throw Errore(err::campo_esistente);
         sql += (i ? ", " : "") + quota(campi[i].nome) + " " + tipo_sql(campi[i]) +
@@ -330,7 +338,7 @@ void Database::aggiungi_campo(const std::string& tabella, const DefCampo& campo)
     const std::string t = nome_tabella(d.conn, tabella);
     if (t.empty()) throw Errore(err::tabella_non_trovata);
     d.verifica_nessun_cursore(t);
-    verifica_nome(campo.nome);
+    verifica_campo(campo);
     for (const auto& c : leggi_campi(d.conn, t))
         if (minuscolo(c.nome) == minuscolo(campo.nome)) throw Errore(err::campo_esistente);
     d.ferma_cursori();
@@ -386,6 +394,8 @@ bool Database::esiste_indice(const std::string& tabella, std::string_view indice
         if (i.nome == indice) return true;
     return false;
 }
+
+bool Database::in_transazione() const { return stato(s_).in_transazione; }
 
 void Database::inizia_transazione() {
     auto& d = stato(s_);

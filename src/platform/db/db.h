@@ -90,6 +90,9 @@ public:
     operator Valore() const;
     Valore valore() const;
     CampoRif& operator=(const Valore& v);
+    // rs("a") = altro("b") copies the value.
+    CampoRif& operator=(const CampoRif& altro) { return *this = altro.valore(); }
+    CampoRif(const CampoRif&) = default;
     double numero() const { return valore().numero(); }
     float singola() const { return valore().singola(); }
     std::string testo() const { return valore().testo(); }
@@ -127,7 +130,8 @@ public:
 
     // Index and seek. Seek compares with "=", ">=", ">", "<=", "<" over the
     // index's fields (a prefix of them may be given); text keys match
-    // without regard to case or trailing blanks.
+    // without regard to case or trailing blanks. Null keys come first in the
+    // order; a comparison seek finds no row that is Null on a sought field.
     void indice(const std::string& nome);  // "" = stored order; error 3800 if missing
     const std::string& indice() const;
     void seek(std::string_view confronto, const std::vector<Valore>& chiave);
@@ -196,7 +200,8 @@ public:
     std::vector<DefIndice> indici(const std::string& tabella) const;
     bool esiste_indice(const std::string& tabella, std::string_view indice) const;  // exact
 
-    // BeginTrans / CommitTrans / Rollback.
+    // BeginTrans / CommitTrans / Rollback; one transaction at a time (error 3003).
+    bool in_transazione() const;
     void inizia_transazione();
     void conferma_transazione();
     void annulla_transazione();

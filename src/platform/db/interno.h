@@ -103,11 +103,13 @@ std::string minuscolo(std::string_view s);
 // hidden insertion-order key is the last key of every order, so a position
 // with it names one row. The running segment is stepped for the next move
 // as long as nothing was written; after a write the chain is rebuilt from
-// the current row's key.
+// the current row's key. Null keys come first: going backward, the rows
+// smaller on a key are followed by those Null on it.
 struct Recordset::Stato {
     struct Segmento {
         int uguali;       // leading keys equal to the origin
         bool confronto;   // the next key greater (forward) or smaller (backward)
+        bool nulli = false;  // the next key Null (backward, after the smaller ones)
     };
 
     std::shared_ptr<Database::Stato> db;
@@ -123,20 +125,27 @@ struct Recordset::Stato {
         std::string richiesto;         // as the program named it
         std::vector<int> chiavi;       // ordinals of the index fields
         std::vector<std::string> espr; // SQL of each key, the hidden key last
+        std::string select;            // SELECT rowid, keys FROM table
     };
     std::vector<Ordine> ordini;        // the orders used so far
     int ordine = 0;
     std::string nome_indice;
     std::vector<int> chiavi;
     std::vector<std::string> espr;
+    std::string select_chiavi;
 
     // Position.
     bool bof = true, eof = true, su_riga = false, eliminato = false, no_match = false;
     std::int64_t rowid = 0;
     std::vector<Valore> chiave;        // index fields then hidden key, of the current row
-    // The statement standing on the current row, valid while versione_riga is current.
+    // Values are read when first asked for: the first field of a row by a
+    // statement that reads that field alone, any other by one that reads
+    // the whole row; each stays on the row while versione_riga is current.
     const Istruzione* riga = nullptr;
     std::uint64_t versione_riga = 0;
+    int campo_letto = -1;
+    const Istruzione* st_campo = nullptr;
+    std::uint64_t versione_campo = 0;
 
     // Chain of the last positioning.
     std::vector<Valore> origine;
@@ -157,6 +166,7 @@ struct Recordset::Stato {
     long riga_snapshot = -1;
 
     std::unordered_map<int, Istruzione> istruzioni;  // per segment kind
+    std::unordered_map<int, Istruzione> colonne;     // one field of a row, per ordinal
     Istruzione st_riga, st_conta, st_inserisci, st_aggiorna, st_elimina;
 
     ~Stato();
@@ -167,9 +177,14 @@ struct Recordset::Stato {
 
     void imposta_indice(const std::string& nome);
     const Istruzione& istruzione_segmento(const Segmento& s);
+    // Segments from a position of m keys: including the rows equal on all m
+    // or not, and going backward the rows Null on a key or not.
+    std::vector<Segmento> catena(int m, bool incluso, bool avanti, bool nulli) const;
     void avvia_catena(std::vector<Valore> origine, bool avanti, std::vector<Segmento> segmenti);
     bool scorri();                     // steps the chain to its next row
-    void su_nuova_riga(const Istruzione& st);
+    // On the row where `st` stands: a segment's (rowid and keys) or the whole row's.
+    void su_nuova_riga(const Istruzione& st, bool intera);
+    void nessuna_lettura();
     void muovi(bool avanti);
     void fuori(bool avanti);           // past the last (forward) or before the first row
     void seek(std::string_view confronto, const std::vector<Valore>& valori);

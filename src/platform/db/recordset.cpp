@@ -18,7 +18,9 @@ void Recordset::Stato::chiudi() {
     if (!aperto) return;
     aperto = false;
     riga = nullptr;
+    attiva = st_campo = nullptr;
     istruzioni.clear();
+    colonne.clear();
     st_riga = {};
     st_conta = {};
     st_inserisci = {};
@@ -33,10 +35,17 @@ void Recordset::Stato::chiudi() {
 }
 
 void Recordset::Stato::ferma() {
-    for (auto& [k, st] : istruzioni) sqlite3_reset(st.get());
+    // Only these can be running: each is reset before another of its kind runs.
+    if (attiva) sqlite3_reset(attiva->get());
+    if (st_campo) sqlite3_reset(st_campo->get());
     if (st_riga.get()) sqlite3_reset(st_riga.get());
-    riga = nullptr;
+    nessuna_lettura();
     catena_mobile = false;
+}
+
+void Recordset::Stato::nessuna_lettura() {
+    riga = nullptr;
+    campo_letto = -1;
 }
 
 void Recordset::Stato::verifica_aperto() const {
@@ -75,18 +84,22 @@ void Recordset::Stato::imposta_indice(const std::string& nome) {
             nuovo.espr.push_back(quota(campi[static_cast<std::size_t>(k)].nome) +
                                  (testuale(campi[static_cast<std::size_t>(k)].tipo) ? std::string(" COLLATE ") + collazione : ""));
         nuovo.espr.push_back("rowid");
+        nuovo.select = "SELECT rowid";
+        for (int k : nuovo.chiavi) nuovo.select += ", " + quota(campi[static_cast<std::size_t>(k)].nome);
+        nuovo.select += " FROM " + quota(tabella);
         ordini.push_back(std::move(nuovo));
     }
     ordine = static_cast<int>(o);
     nome_indice = ordini[o].nome;
     chiavi = ordini[o].chiavi;
     espr = ordini[o].espr;
+    select_chiavi = ordini[o].select;
     primo(true);
 }
 
 const Istruzione& Recordset::Stato::istruzione_segmento(const Segmento& s) {
     const bool nullo = s.confronto && origine[static_cast<std::size_t>(s.uguali)].null();
-    const int chiave_st = (((ordine * 64 + s.uguali) * 2 + s.confronto) * 2 + nullo) * 2 + avanti;
+    const int chiave_st = ((((ordine * 64 + s.uguali) * 2 + s.confronto) * 2 + s.nulli) * 2 + nullo) * 2 + avanti;
     auto it = istruzioni.find(chiave_st);
     if (it != istruzioni.end()) return it->second;
 
@@ -97,19 +110,30 @@ const Istruzione& Recordset::Stato::istruzione_segmento(const Segmento& s) {
         const std::string& e = espr[static_cast<std::size_t>(s.uguali)];
         aggiungi(nullo ? e + " IS NOT NULL" : e + (avanti ? " > ?" : " < ?") + std::to_string(s.uguali + 1));
     }
+    if (s.nulli) aggiungi(espr[static_cast<std::size_t>(s.uguali)] + " IS NULL");
     std::string ordine;
     for (std::size_t k = static_cast<std::size_t>(s.uguali); k < espr.size(); ++k)
         ordine += (ordine.empty() ? " ORDER BY " : ", ") + espr[k] + (avanti ? "" : " DESC");
-    return istruzioni.emplace(chiave_st, Istruzione(db->conn, select + dove + ordine)).first->second;
+    return istruzioni.emplace(chiave_st, Istruzione(db->conn, select_chiavi + dove + ordine)).first->second;
+}
+
+std::vector<Recordset::Stato::Segmento> Recordset::Stato::catena(int m, bool incluso, bool av, bool nulli) const {
+    std::vector<Segmento> s;
+    if (incluso) s.push_back({m, false});
+    for (int i = m - 1; i >= 0; --i) {
+        s.push_back({i, true});
+        if (nulli && !av && i < static_cast<int>(chiavi.size())) s.push_back({i, false, true});
+    }
+    return s;
 }
 
 void Recordset::Stato::avvia_catena(std::vector<Valore> o, bool av, std::vector<Segmento> s) {
-    ferma();
+    if (seg_avviato) sqlite3_reset(attiva->get());
     origine = std::move(o);
     avanti = av;
     segmenti = std::move(s);
     seg = 0;
-    riga = nullptr;
+    nessuna_lettura();
     versione_catena = db->versione;
     catena_mobile = true;
     seg_avviato = false;
@@ -119,8 +143,8 @@ bool Recordset::Stato::scorri() {
     while (seg < segmenti.size()) {
         const Segmento& s = segmenti[seg];
         if (!seg_avviato) {
-            const bool nullo = s.confronto && origine[static_cast<std::size_t>(s.uguali)].null();
-            if (nullo && !avanti) {  // nothing lies below Null
+            const bool nullo = (s.confronto || s.nulli) && origine[static_cast<std::size_t>(s.uguali)].null();
+            if (nullo && (s.nulli || !avanti)) {  // nothing lies below Null
                 ++seg;
                 continue;
             }
@@ -132,7 +156,7 @@ bool Recordset::Stato::scorri() {
             seg_avviato = true;
         }
         if (attiva->passo()) {
-            su_nuova_riga(*attiva);
+            su_nuova_riga(*attiva, false);
             return true;
         }
         sqlite3_reset(attiva->get());
@@ -142,13 +166,16 @@ bool Recordset::Stato::scorri() {
     return false;
 }
 
-void Recordset::Stato::su_nuova_riga(const Istruzione& st) {
+void Recordset::Stato::su_nuova_riga(const Istruzione& st, bool intera) {
     rowid = sqlite3_column_int64(st.get(), 0);
     chiave.resize(espr.size());
-    for (std::size_t i = 0; i < chiavi.size(); ++i) chiave[i] = st.colonna(1 + chiavi[i]);
+    for (std::size_t i = 0; i < chiavi.size(); ++i) chiave[i] = st.colonna(1 + (intera ? chiavi[i] : static_cast<int>(i)));
     chiave.back() = Valore(static_cast<double>(rowid));
-    riga = &st;
-    versione_riga = db->versione;
+    nessuna_lettura();
+    if (intera) {
+        riga = &st;
+        versione_riga = db->versione;
+    }
     su_riga = true;
     eliminato = false;
     bof = eof = false;
@@ -156,7 +183,7 @@ void Recordset::Stato::su_nuova_riga(const Istruzione& st) {
 
 void Recordset::Stato::fuori(bool av) {
     su_riga = eliminato = false;
-    riga = nullptr;
+    nessuna_lettura();
     catena_mobile = false;
     eof = av || eof;
     bof = !av || bof;
@@ -179,9 +206,7 @@ void Recordset::Stato::muovi(bool av) {
         nessun_record();
     }
     if (!(catena_mobile && avanti == av && versione_catena == db->versione && seg < segmenti.size())) {
-        std::vector<Segmento> s;
-        for (int i = static_cast<int>(espr.size()) - 1; i >= 0; --i) s.push_back({i, true});
-        avvia_catena(chiave, av, std::move(s));
+        avvia_catena(chiave, av, catena(static_cast<int>(espr.size()), false, av, true));
     }
     if (!scorri()) {
         eof = bof = false;
@@ -207,20 +232,18 @@ void Recordset::Stato::seek(std::string_view confronto, const std::vector<Valore
     } else {
         throw Errore(err::chiamata_non_valida);
     }
-    std::vector<Segmento> s;
-    if (incluso) s.push_back({m, false});
-    if (confronto != "=")
-        for (int i = m - 1; i >= 0; --i) s.push_back({i, true});
+    // A seek finds no row that is Null on a sought field.
+    std::vector<Segmento> s = confronto == "=" ? std::vector<Segmento>{{m, false}} : catena(m, incluso, av, false);
     std::vector<Valore> chiave_seek;
     for (int i = 0; i < m; ++i) chiave_seek.push_back(chiave_per(campi[static_cast<std::size_t>(chiavi[static_cast<std::size_t>(i)])], valori[static_cast<std::size_t>(i)]));
     avvia_catena(std::move(chiave_seek), av, std::move(s));
     no_match = !scorri();
-    // A seek "=" walks the equal keys only: the next move starts afresh.
-    catena_mobile = confronto != "=";
+    // The seek's chain covers part of the order only: the next move starts afresh.
+    catena_mobile = false;
     if (no_match) {
         eof = bof = false;
         su_riga = eliminato = false;
-        riga = nullptr;
+        nessuna_lettura();
     }
 }
 
@@ -246,7 +269,24 @@ Valore Recordset::Stato::leggi(int o) {
     }
     const DefCampo& c = campi[static_cast<std::size_t>(o)];
     if (modo != ModoModifica::nessuno) return come_letto(c, buffer[static_cast<std::size_t>(o)]);
-    return come_letto(c, riga_corrente().colonna(1 + o));
+    if (!su_riga) nessun_record();
+    if (eliminato) throw Errore(err::record_eliminato);
+    if (riga && versione_riga == db->versione) return come_letto(c, riga->colonna(1 + o));
+    const bool campo_valido = campo_letto >= 0 && versione_campo == db->versione;
+    if (campo_valido && campo_letto == o) return come_letto(c, st_campo->colonna(0));
+    if (campo_valido) return come_letto(c, riga_corrente().colonna(1 + o));
+    auto it = colonne.find(o);
+    if (it == colonne.end())
+        it = colonne.emplace(o, Istruzione(db->conn, "SELECT " + quota(c.nome) + " FROM " + quota(tabella) + " WHERE rowid = ?1")).first;
+    const Istruzione& st = it->second;
+    if (st_campo && st_campo != &st) sqlite3_reset(st_campo->get());
+    st.azzera();
+    st.lega(1, Valore(static_cast<double>(rowid)));
+    if (!st.passo()) throw Errore(err::record_eliminato);
+    campo_letto = o;
+    st_campo = &st;
+    versione_campo = db->versione;
+    return come_letto(c, st.colonna(0));
 }
 
 // ---- Recordset ----
@@ -389,7 +429,7 @@ void Recordset::vai_a(std::int64_t b) {
     s.st_riga.azzera();
     s.st_riga.lega(1, Valore(static_cast<double>(b)));
     if (!s.st_riga.passo()) throw Errore(err::segnalibro_non_valido);
-    s.su_nuova_riga(s.st_riga);
+    s.su_nuova_riga(s.st_riga, true);
 }
 
 std::int64_t Recordset::ultimo_modificato() const {
@@ -402,6 +442,7 @@ void Recordset::add_new() {
     auto& s = stato(s_);
     if (s.snapshot) throw Errore(err::sola_lettura);
     s.buffer.assign(s.campi.size(), Valore());
+    for (std::size_t i = 0; i < s.campi.size(); ++i) s.buffer[i] = converti(s.campi[i], Valore());
     s.modo = ModoModifica::aggiunta;
 }
 
@@ -471,7 +512,7 @@ void Recordset::elimina() {
     s.db->scritto();
     s.st_elimina.esegui();
     s.eliminato = true;
-    s.riga = nullptr;
+    s.nessuna_lettura();
 }
 
 ModoModifica Recordset::modo_modifica() const { return stato(s_).modo; }

@@ -1,4 +1,5 @@
 // Prepared statements, SQLite errors as the program's errors, quoted names.
+#include <cctype>
 #include <cmath>
 
 #include "platform/db/interno.h"
@@ -7,8 +8,15 @@
 namespace mangora::db {
 
 Istruzione::Istruzione(sqlite3* c, const std::string& sql) {
-    int rc = sqlite3_prepare_v2(c, sql.c_str(), static_cast<int>(sql.size()), &s_, nullptr);
+    const char* resto = nullptr;
+    int rc = sqlite3_prepare_v2(c, sql.c_str(), static_cast<int>(sql.size()), &s_, &resto);
     if (rc != SQLITE_OK) errore_sqlite(c, rc);
+    // One statement at a time: a second one would silently not run.
+    for (; resto && *resto; ++resto)
+        if (!std::isspace(static_cast<unsigned char>(*resto)) && *resto != ';') {
+            sqlite3_finalize(s_);  // no destructor runs for a constructor that throws
+            throw Errore(err::chiamata_non_valida, "Una sola istruzione SQL per volta");
+        }
 }
 
 void Istruzione::azzera() const {

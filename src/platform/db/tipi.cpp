@@ -106,11 +106,10 @@ double numero_per_campo(const Valore& v, Tipo t) {
     throw Errore(err::conversione_dati);
 }
 
-// Whole-number fields: the nearest whole number, halves to even (the current
-// rounding mode of the processor), error 6 outside the field's range.
-double intero(double v, double minimo, double massimo) {
-    double r = std::nearbyint(v);
-    if (!(r >= minimo && r <= massimo)) throw Errore(err::overflow);
+// A Byte field: a whole number from 0 to 255, halves to even.
+double byte(double v) {
+    const int r = CInt(v);
+    if (r < 0 || r > 255) throw Errore(err::overflow);
     return r;
 }
 
@@ -160,8 +159,10 @@ double Valore::numero() const {
 std::string Valore::testo() const {
     if (null()) throw Errore(err::uso_non_valido_di_null);
     if (testuale()) return std::get<std::string>(v_);
+    const double d = std::get<double>(v_);
+    if (d == 0) return "0";  // no "-0"
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::get<double>(v_));
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
     std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == 'e') c = 'E';
@@ -212,7 +213,7 @@ DefCampo def_da_sql(const std::string& nome, const std::string& tipo) {
 }
 
 Valore converti(const DefCampo& c, const Valore& v) {
-    if (v.null()) return v;
+    if (v.null()) return c.tipo == Tipo::Boolean ? Valore(0) : v;  // Yes/No holds no Null
     switch (c.tipo) {
     case Tipo::Text: {
         std::string s = v.testo();
@@ -224,11 +225,11 @@ Valore converti(const DefCampo& c, const Valore& v) {
     case Tipo::Boolean:
         return Valore(numero_per_campo(v, c.tipo) != 0 ? -1 : 0);
     case Tipo::Byte:
-        return Valore(intero(numero_per_campo(v, c.tipo), 0, 255));
+        return Valore(byte(numero_per_campo(v, c.tipo)));
     case Tipo::Integer:
-        return Valore(intero(numero_per_campo(v, c.tipo), -32768, 32767));
+        return Valore(CInt(numero_per_campo(v, c.tipo)));
     case Tipo::Long:
-        return Valore(intero(numero_per_campo(v, c.tipo), -2147483648.0, 2147483647.0));
+        return Valore(CLng(numero_per_campo(v, c.tipo)));
     case Tipo::Single: {
         double d = numero_per_campo(v, c.tipo);
         if (std::fabs(d) > FLT_MAX) throw Errore(err::overflow);
@@ -237,7 +238,7 @@ Valore converti(const DefCampo& c, const Valore& v) {
     case Tipo::Currency: {
         double d = numero_per_campo(v, c.tipo);
         if (std::fabs(d) > 922337203685477.0) throw Errore(err::overflow);
-        return Valore(std::nearbyint(d * 10000) / 10000);
+        return Valore(arrotonda(d, 4));
     }
     case Tipo::Double:
     case Tipo::Date:

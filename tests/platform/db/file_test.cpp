@@ -140,8 +140,12 @@ TEST(FileDatabase, QueryConParametriLegati) {
     auto nessuna = d.query("SELECT nome FROM gruppi WHERE nome = ?1", {"x' OR '1'='1'"});
     EXPECT_TRUE(nessuna.eof() && nessuna.bof());
     EXPECT_EQ(d.esegui("UPDATE gruppi SET posizione = posizione + ?1 WHERE posizione > ?2", {10, 1}), 2);
+    EXPECT_EQ(d.esegui("CREATE INDEX \"gruppi.prova\" ON gruppi (posizione)"), 0);
     EXPECT_EQ(errore_di([&] { d.query("DELETE FROM gruppi"); }), err::sola_lettura);
     EXPECT_EQ(errore_di([&] { d.query("SELECT * FROM gruppi WHERE nome = ?1"); }), err::chiamata_non_valida);
+    EXPECT_EQ(errore_di([&] { d.esegui("DELETE FROM gruppi WHERE posizione = ?1; DELETE FROM gruppi", {1}); }),
+              err::chiamata_non_valida);
+    EXPECT_EQ(d.query("SELECT nome FROM gruppi").record_count(), 3);
     auto tutte = d.query("SELECT sum(posizione) AS s FROM gruppi");
     EXPECT_EQ(tutte("s").numero(), 1 + 12 + 13);
 }

@@ -114,12 +114,14 @@ TEST_F(Tabelle, DateComeNumeroDelGiornoLetteInItaliano) {
 }
 
 TEST_F(Tabelle, NullDistintoDaTestoVuotoEZero) {
-    d.crea_tabella("t", {{"a", Tipo::Text, 10}, {"b", Tipo::Single}});
-    test::aggiungi_righe(d, "t", {{Valore(), Valore()}, {"", 0}, {"0", Valore()}});
+    d.crea_tabella("t", {{"a", Tipo::Text, 10}, {"b", Tipo::Single}, {"sì", Tipo::Boolean}});
+    test::aggiungi_righe(d, "t", {{Valore(), Valore(), Valore()}, {"", 0}, {"0", Valore()}});
     auto righe = test::righe_tabella(d, "t");
     ASSERT_EQ(righe.size(), 3u);
     EXPECT_TRUE(righe[0][0].null());
     EXPECT_TRUE(righe[0][1].null());
+    EXPECT_EQ(righe[0][2], Valore(0));  // a Yes/No field holds No, never Null
+    EXPECT_EQ(righe[1][2], Valore(0));
     EXPECT_EQ(righe[1][0], Valore(""));
     EXPECT_EQ(righe[1][1], Valore(0));
     EXPECT_EQ(righe[2][0], Valore("0"));
@@ -149,6 +151,8 @@ TEST_F(Tabelle, TipiDichiaratiENomiDeiCampiRestanoNelloSchema) {
     EXPECT_FALSE(d.esiste_tabella("T"));
     EXPECT_EQ(errore_di([&] { d.crea_tabella("t", campi); }), err::tabella_esistente);
     EXPECT_EQ(errore_di([&] { d.crea_tabella("u", {{"a\"b", Tipo::Long}}); }), err::nome_non_valido);
+    EXPECT_EQ(errore_di([&] { d.crea_tabella("u", {{"a", Tipo::Text, 256}}); }), err::chiamata_non_valida);
+    EXPECT_FALSE(d.esiste_tabella("u"));
     EXPECT_EQ(errore_di([&] { d.apri_tabella("manca"); }), err::tabella_non_trovata);
 }
 
@@ -163,7 +167,13 @@ TEST_F(Tabelle, OrdinaliInvariatiQuandoSiAggiungonoCampi) {
     EXPECT_EQ(rs.nome_campo(212), "212");
     EXPECT_EQ(rs.ordinale("212"), 212);
     EXPECT_EQ(rs(2).testo(), "b");
+    rs.edit();
+    rs("212") = rs(1);  // a field takes another's value
+    rs.update();
+    EXPECT_EQ(rs(212).testo(), "a");
     EXPECT_TRUE(rs("150").null());  // rows that predate a field hold Null in it
+    EXPECT_EQ(rs(1).testo(), "a");
+    EXPECT_EQ(rs(2).testo(), "b");
     EXPECT_EQ(errore_di([&] { rs.ordinale("213"); }), err::campo_non_trovato);
 }
 

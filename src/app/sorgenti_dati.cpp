@@ -1,0 +1,388 @@
+#include "app/sorgenti_dati.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace mangora::dati {
+
+namespace {
+
+[[noreturn]] void errore(const std::string& dove, const std::string& motivo) {
+    throw std::runtime_error(dove + ": " + motivo);
+}
+
+std::string spoglia(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> dividi(const std::string& s, char sep) {
+    std::vector<std::string> parti;
+    std::string::size_type inizio = 0;
+    for (;;) {
+        const auto fine = s.find(sep, inizio);
+        parti.push_back(spoglia(s.substr(inizio, fine - inizio)));
+        if (fine == std::string::npos) return parti;
+        inizio = fine + 1;
+    }
+}
+
+// The meaningful lines of a source, each with its "file:line".
+std::vector<std::pair<std::string, std::string>> righe_utili(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) errore(file.string(), "impossibile leggere il file");
+    std::vector<std::pair<std::string, std::string>> righe;
+    std::string linea;
+    for (int numero = 1; std::getline(in, linea); ++numero) {
+        const std::string s = spoglia(linea);
+        if (s.empty() || s[0] == '#') continue;
+        righe.emplace_back(file.string() + ":" + std::to_string(numero), s);
+    }
+    return righe;
+}
+
+bool ha_spazi(const std::string& s) { return s.find_first_of(" \t") != std::string::npos; }
+
+// Characters as the user counts them (UTF-8 continuation bytes do not count).
+std::size_t caratteri(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void controlla_numerazione(int n, std::size_t attesi, const std::string& dove) {
+    if (n != static_cast<int>(attesi) + 1)
+        errore(dove, "numero " + std::to_string(n) + " fuori posto: atteso " + std::to_string(attesi + 1) +
+                         " (i parametri sono numerati di seguito, senza buchi)");
+}
+
+std::vector<Parametro> leggi_parametri(const fs::path& file) {
+    std::vector<Parametro> parametri;
+    for (const Riga& r : leggi_tabella(file)) {
+        Parametro p;
+        p.n = intero(r["n"], r.dove);
+        controlla_numerazione(p.n, parametri.size(), r.dove);
+        p.abbr = r["abbr"];
+        p.nome = r["nome"];
+        p.unita = r["unita"];
+        p.unita_tot = r["unita_tot"];
+        p.esp_alim = intero(r["esp_alim"], r.dove);
+        p.esp_concentr = intero(r["esp_concentr"], r.dove);
+        p.min = numero_o_vuoto(r["min"], r.dove);
+        p.max = numero_o_vuoto(r["max"], r.dove);
+        p.maxinp = codici(r["maxinp"], r.dove);
+        if (p.abbr.empty() || caratteri(p.abbr) > 8 || ha_spazi(p.abbr))
+            errore(r.dove, "nome breve \"" + p.abbr + "\": obbligatorio, al massimo 8 caratteri, senza spazi");
+        if (p.nome.empty() || caratteri(p.nome) > 30)
+            errore(r.dove, "nome \"" + p.nome + "\": obbligatorio, al massimo 30 caratteri");
+        if (p.maxinp.size() > 12) errore(r.dove, "al massimo 12 parametri in maxinp");
+        parametri.push_back(std::move(p));
+    }
+    if (parametri.size() > 100) errore(file.string(), "al massimo 100 parametri");
+    for (const Parametro& p : parametri)
+        for (int m : p.maxinp)
+            if (m < 1 || m > static_cast<int>(parametri.size()) || m == p.n)
+                errore(file.string(), "parametro " + std::to_string(p.n) + ": maxinp " + std::to_string(m) +
+                                          " non è un altro parametro dello stesso tipo");
+    return parametri;
+}
+
+std::vector<ParametroClasse> leggi_classe(const fs::path& file) {
+    std::vector<ParametroClasse> parametri;
+    std::set<std::string> nomi;
+    for (const Riga& r : leggi_tabella(file)) {
+        ParametroClasse p;
+        p.n = intero(r["n"], r.dove);
+        controlla_numerazione(p.n, parametri.size(), r.dove);
+        p.abbr = r["abbr"];
+        p.nome = r["nome"];
+        const std::string& tipo = r["tipo"];
+        if (tipo != "Testo" && tipo != "Data") errore(r.dove, "tipo \"" + tipo + "\": Testo o Data");
+        p.data = tipo == "Data";
+        if (!p.data) {
+            p.dimensione = intero(r["dimensione"], r.dove);
+            if (p.dimensione < 1 || p.dimensione > 255) errore(r.dove, "dimensione fra 1 e 255");
+        }
+        // The abbreviation names the value-list table too.
+        if (p.abbr.empty() || caratteri(p.abbr) > 10 || ha_spazi(p.abbr))
+            errore(r.dove, "nome breve \"" + p.abbr + "\": obbligatorio, al massimo 10 caratteri, senza spazi");
+        if (!nomi.insert(p.abbr).second) errore(r.dove, "nome breve ripetuto: " + p.abbr);
+        if (p.nome.empty() || caratteri(p.nome) > 30) errore(r.dove, "nome obbligatorio, al massimo 30 caratteri");
+        parametri.push_back(std::move(p));
+    }
+    if (parametri.empty() || parametri.size() > 50) errore(file.string(), "da 1 a 50 parametri di classificazione");
+    return parametri;
+}
+
+// Whether a ration list code (1..100 input, 101..200 calculated) names an active parameter.
+bool codice_razione_valido(int codice, const Catalogo& c) {
+    if (codice >= 1 && codice <= 100) return codice <= static_cast<int>(c.tipo[2].size());
+    if (codice >= 101 && codice <= 200) return codice - 100 <= static_cast<int>(c.tipo[4].size());
+    return false;
+}
+
+// Whether a formula code (100 + input, 200 + pure, 300 + calculated slot) names an active parameter.
+bool codice_formula_valido(int codice, const Catalogo& c) {
+    const int tipo = (codice - 1) / 100 + 1;  // 101..200 -> 2, 201..300 -> 3, 301..400 -> 4
+    const int posto = codice - 100 * (tipo - 1);
+    return tipo >= 2 && tipo <= 4 && posto >= 1 && posto <= static_cast<int>(c.tipo[tipo].size());
+}
+
+std::vector<int> categorie(const std::string& testo, const std::string& dove) {
+    std::vector<int> c = codici(testo, dove);
+    if (c.empty()) errore(dove, "nessuna categoria");
+    for (int k : c)
+        if (k < 1 || k > n_categorie_animali) errore(dove, "categoria " + std::to_string(k) + " fuori da 1..9");
+    return c;
+}
+
+// "v" (every category) or "categorie:v categorie:v ..."; empty = none.
+std::map<int, double> per_categoria(const std::string& testo, const std::string& dove) {
+    std::map<int, double> valori;
+    if (testo.find(':') == std::string::npos) {
+        if (const auto v = numero_o_vuoto(testo, dove))
+            for (int c = 1; c <= n_categorie_animali; ++c) valori[c] = *v;
+        return valori;
+    }
+    for (const std::string& voce : dividi(testo, ' ')) {
+        if (voce.empty()) continue;
+        const auto due_punti = voce.find(':');
+        if (due_punti == std::string::npos) errore(dove, "atteso categorie:valore, trovato " + voce);
+        const auto v = numero_o_vuoto(voce.substr(due_punti + 1), dove);
+        if (!v) errore(dove, "manca il valore in " + voce);
+        for (int c : categorie(voce.substr(0, due_punti), dove))
+            if (!valori.emplace(c, *v).second) errore(dove, "categoria " + std::to_string(c) + " ripetuta");
+    }
+    return valori;
+}
+
+}  // namespace
+
+const std::string& Riga::operator[](const std::string& colonna) const {
+    const auto it = celle.find(colonna);
+    if (it == celle.end()) errore(dove, "manca la colonna \"" + colonna + "\"");
+    return it->second;
+}
+
+std::vector<Riga> leggi_tabella(const fs::path& file) {
+    const auto righe = righe_utili(file);
+    if (righe.empty()) errore(file.string(), "manca la riga dei nomi delle colonne");
+    const std::vector<std::string> colonne = dividi(righe.front().second, '|');
+    std::vector<Riga> tabella;
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        const auto& [dove, testo] = righe[i];
+        const std::vector<std::string> celle = dividi(testo, '|');
+        if (celle.size() != colonne.size())
+            errore(dove, std::to_string(celle.size()) + " celle invece di " + std::to_string(colonne.size()));
+        Riga r{dove, {}};
+        for (std::size_t k = 0; k < colonne.size(); ++k) r.celle[colonne[k]] = celle[k];
+        tabella.push_back(std::move(r));
+    }
+    return tabella;
+}
+
+std::vector<std::string> leggi_elenco(const fs::path& file) {
+    std::vector<std::string> valori;
+    for (auto& [dove, testo] : righe_utili(file)) valori.push_back(testo);
+    return valori;
+}
+
+int intero(const std::string& testo, const std::string& dove) {
+    int v = 0;
+    const char* fine = testo.data() + testo.size();
+    const auto [p, ec] = std::from_chars(testo.data(), fine, v);
+    if (testo.empty() || ec != std::errc() || p != fine) errore(dove, "\"" + testo + "\" non è un numero intero");
+    return v;
+}
+
+std::optional<double> numero_o_vuoto(const std::string& testo, const std::string& dove) {
+    if (testo.empty()) return std::nullopt;
+    double v = 0;
+    const char* fine = testo.data() + testo.size();
+    const auto [p, ec] = std::from_chars(testo.data(), fine, v);
+    if (ec != std::errc() || p != fine) errore(dove, "\"" + testo + "\" non è un numero (punto decimale)");
+    return v;
+}
+
+std::vector<int> codici(const std::string& testo, const std::string& dove) {
+    std::string s = testo;
+    std::replace(s.begin(), s.end(), ',', ' ');
+    std::vector<int> risultato;
+    for (const std::string& parte : dividi(s, ' ')) {
+        if (parte.empty()) continue;
+        const auto trattino = parte.find('-', 1);
+        if (trattino == std::string::npos) {
+            risultato.push_back(intero(parte, dove));
+            continue;
+        }
+        const int da = intero(parte.substr(0, trattino), dove);
+        const int a = intero(parte.substr(trattino + 1), dove);
+        if (a < da) errore(dove, "intervallo al contrario: " + parte);
+        for (int k = da; k <= a; ++k) risultato.push_back(k);
+    }
+    return risultato;
+}
+
+Catalogo leggi_catalogo(const fs::path& sorgenti) {
+    Catalogo c;
+    const fs::path cartella = sorgenti / "parametri";
+    c.classe = leggi_classe(cartella / "classificazione.txt");
+    c.tipo[2] = leggi_parametri(cartella / "input.txt");
+    c.tipo[3] = leggi_parametri(cartella / "puri.txt");
+    c.tipo[4] = leggi_parametri(cartella / "calcolati.txt");
+    // The parameter wizard refuses an abbreviation found anywhere in the order table.
+    std::set<std::string> usati;
+    for (int k = 2; k <= 4; ++k)
+        for (const Parametro& p : c.tipo[k])
+            if (!usati.insert(p.abbr).second)
+                errore(cartella.string(), "nome breve ripetuto fra input, puri e calcolati: " + p.abbr);
+    return c;
+}
+
+std::vector<FormulaInterna> leggi_interne(const fs::path& sorgenti, const Catalogo& catalogo) {
+    std::vector<FormulaInterna> formule;
+    for (const Riga& r : leggi_tabella(sorgenti / "interne.txt")) {
+        FormulaInterna f;
+        f.n = intero(r["n"], r.dove);
+        controlla_numerazione(f.n, formule.size(), r.dove);
+        f.codici[0] = codici(r["formula 1"], r.dove);
+        f.codici[1] = r["formula 2"].empty() ? f.codici[0] : codici(r["formula 2"], r.dove);
+        f.codici[2] = f.codici[0];
+        for (const auto& elenco : f.codici) {
+            if (elenco.size() > 30) errore(r.dove, "al massimo 30 parametri per formula");
+            for (int k : elenco)
+                if (!codice_formula_valido(k, catalogo))
+                    errore(r.dove, "il codice " + std::to_string(k) + " non è un parametro attivo");
+        }
+        formule.push_back(std::move(f));
+    }
+    if (formule.size() != catalogo.tipo[4].size())
+        errore((sorgenti / "interne.txt").string(), "serve una riga per ciascuno dei " +
+                                                         std::to_string(catalogo.tipo[4].size()) +
+                                                         " parametri calcolati");
+    return formule;
+}
+
+std::vector<std::string> leggi_specie(const fs::path& sorgenti) {
+    return leggi_elenco(sorgenti / "specie.txt");
+}
+
+std::vector<std::string> leggi_profili(const fs::path& sorgenti) {
+    std::vector<std::string> profili = leggi_elenco(sorgenti / "specie" / "profili.txt");
+    if (profili.empty() || profili.size() > 10) errore((sorgenti / "specie").string(), "da 1 a 10 profili");
+    for (const std::string& p : profili)
+        if (caratteri(p) > 30 || p == "Tempor") errore((sorgenti / "specie").string(), "profilo non valido: " + p);
+    return profili;
+}
+
+ElenchiSpecie leggi_elenchi_specie(const fs::path& sorgenti, const std::string& specie, const Catalogo& catalogo) {
+    ElenchiSpecie e{specie, {}, {}};
+    const fs::path file = sorgenti / "specie" / (specie + ".txt");
+    for (const Riga& r : leggi_tabella(file)) {
+        const std::string& tipo = r["tipo"];
+        const bool ordinato = std::find(tipi_ordinati.begin(), tipi_ordinati.end(), tipo) != tipi_ordinati.end();
+        const bool per_codice =
+            std::find(tipi_per_codice.begin(), tipi_per_codice.end(), tipo) != tipi_per_codice.end();
+        if (!ordinato && !per_codice) errore(r.dove, "tipo di elenco sconosciuto: " + tipo);
+        const bool vincoli = tipo.rfind("vinc_", 0) == 0;
+        std::vector<int> elenco;
+        std::map<int, int> valori;
+        for (const std::string& voce : dividi(r["codici"], ' ')) {
+            if (voce.empty()) continue;
+            if (ordinato) {
+                for (int k : codici(voce, r.dove)) elenco.push_back(k);
+                continue;
+            }
+            const auto due_punti = voce.find(':');
+            if (due_punti == std::string::npos) errore(r.dove, "atteso codice:valore, trovato " + voce);
+            const int codice = intero(voce.substr(0, due_punti), r.dove);
+            const int valore = intero(voce.substr(due_punti + 1), r.dove);
+            if (!codice_razione_valido(codice, catalogo) ||
+                (vincoli ? (valore < 1 || valore > 3) : !codice_razione_valido(valore, catalogo)))
+                errore(r.dove, "voce non valida: " + voce);
+            valori[codice] = valore;
+        }
+        for (int k : elenco)
+            if (!codice_razione_valido(k, catalogo))
+                errore(r.dove, "il codice " + std::to_string(k) + " non è un parametro attivo");
+        if (elenco.size() > 200) errore(r.dove, "al massimo 200 codici");
+        for (int c : categorie(r["categorie"], r.dove)) {
+            if (ordinato)
+                e.ordinati[{tipo, c}] = elenco;
+            else
+                e.per_codice[{tipo, c}] = valori;
+        }
+    }
+    for (int c = 1; c <= n_categorie_animali; ++c) {
+        for (const std::string& t : tipi_ordinati)
+            if (!e.ordinati.count({t, c})) errore(file.string(), "manca l'elenco " + t + " della categoria " + std::to_string(c));
+        for (const std::string& t : tipi_per_codice)
+            if (!e.per_codice.count({t, c})) errore(file.string(), "manca l'elenco " + t + " della categoria " + std::to_string(c));
+    }
+    return e;
+}
+
+std::vector<LimiteCategoria> leggi_limiti(const fs::path& sorgenti) {
+    std::vector<LimiteCategoria> limiti;
+    for (const Riga& r : leggi_tabella(sorgenti / "limiti.txt"))
+        limiti.push_back({intero(r["categoria"], r.dove), intero(r["min"], r.dove), intero(r["max"], r.dove)});
+    return limiti;
+}
+
+std::vector<Fattore> leggi_fattori(const fs::path& sorgenti) {
+    std::vector<Fattore> fattori;
+    for (const Riga& r : leggi_tabella(sorgenti / "fattori.txt")) {
+        const auto valore = numero_o_vuoto(r["valore"], r.dove);
+        if (!valore) errore(r.dove, "manca il valore");
+        fattori.push_back({intero(r["base"], r.dove), *valore});
+    }
+    return fattori;
+}
+
+std::vector<Caratteristica> leggi_caratteristiche(const fs::path& sorgenti, const std::string& specie) {
+    const fs::path file = sorgenti / "fabbisogni" / (specie + ".txt");
+    std::vector<Caratteristica> righe;
+    // Rows of each mask and category, to check that they run 1, 2, ... without gaps.
+    std::map<std::pair<bool, int>, std::set<int>> occupate;
+    for (const Riga& r : leggi_tabella(file)) {
+        Caratteristica k;
+        k.nome = r["nome"];
+        if (r["maschera"] != "testo" && r["maschera"] != "numero") errore(r.dove, "maschera: testo o numero");
+        k.testo = r["maschera"] == "testo";
+        for (const auto& [c, posizione] : per_categoria(r["posizioni"], r.dove)) {
+            k.posizioni[c] = static_cast<int>(posizione);
+            if (!occupate[{k.testo, c}].insert(k.posizioni[c]).second)
+                errore(r.dove, "riga " + std::to_string(k.posizioni[c]) + " della categoria " + std::to_string(c) +
+                                   " già occupata");
+        }
+        k.predefinito = per_categoria(r["predefinito"], r.dove);
+        k.min = per_categoria(r["min"], r.dove);
+        k.max = per_categoria(r["max"], r.dove);
+        for (const std::string& risposta : dividi(r["risposte"], ';'))
+            if (!risposta.empty()) k.risposte.push_back(risposta);
+        if (k.nome.empty() || caratteri(k.nome) > 50) errore(r.dove, "nome obbligatorio, al massimo 50 caratteri");
+        if (k.risposte.size() > 100) errore(r.dove, "al massimo 100 risposte");
+        for (const std::string& risposta : k.risposte)
+            if (caratteri(risposta) > 50) errore(r.dove, "risposta più lunga di 50 caratteri: " + risposta);
+        for (const auto& [c, posizione] : k.posizioni) {
+            const auto p = k.predefinito.find(c);
+            if (p == k.predefinito.end()) errore(r.dove, "manca il predefinito della categoria " + std::to_string(c));
+            if (k.testo && (p->second < 1 || p->second > static_cast<double>(k.risposte.size())))
+                errore(r.dove, "il predefinito della categoria " + std::to_string(c) + " non è una risposta");
+        }
+        righe.push_back(std::move(k));
+    }
+    for (const auto& [chiave, posizioni] : occupate)
+        if (*posizioni.rbegin() != static_cast<int>(posizioni.size()))
+            errore(file.string(), std::string("le righe ") + (chiave.first ? "di testo" : "numeriche") +
+                                      " della categoria " + std::to_string(chiave.second) + " hanno buchi");
+    return righe;
+}
+
+}  // namespace mangora::dati

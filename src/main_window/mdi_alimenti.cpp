@@ -1,0 +1,310 @@
+#include "main_window/mdi_alimenti.h"
+
+#include "core/avvisi.h"
+#include "core/stato.h"
+#include "main_window/funzione_non_disponibile.h"
+#include "main_window/stato.h"
+#include "parameters/foglio_calcolo.h"
+#include "parameters/stato.h"
+#include "platform/numeri.h"
+
+namespace mangora {
+
+FormMDIalimenti MDIalimenti;
+
+namespace {
+
+using ui::colore::rgb;
+
+template <class C>
+C& metti(ui::Form& f, C& c, const char* nome, ui::Control* in, float l, float t, float w, float h) {
+    f.aggiungi(c, nome, in);
+    c.Move(l, t, w, h);
+    return c;
+}
+
+void carattere(ui::Control& c, const char* nome, double dimensione, bool grassetto, bool corsivo = false) {
+    c.Font(ui::Carattere{nome, dimensione, grassetto, corsivo});
+}
+
+// The grey frames of the panel: single border, grey back.
+ui::Label& cornice(ui::Form& f, ui::Label& l, const char* nome, ui::Control* in, float x, float y, float w, float h) {
+    metti(f, l, nome, in, x, y, w, h);
+    l.BackColor(rgb(0x80, 0x80, 0x80));
+    l.BorderStyle(1);
+    return l;
+}
+
+// What a command is called on screen: its caption without accelerator
+// marks and outer blanks.
+std::string nome_comando(std::string caption) {
+    std::erase(caption, '&');
+    auto primo = caption.find_first_not_of(' ');
+    if (primo == std::string::npos) return {};
+    return caption.substr(primo, caption.find_last_not_of(' ') - primo + 1);
+}
+
+// Until its command is there, a menu item or button says so. Buttons of the
+// toolbar have no caption: their tool tip names them, when they have one.
+template <class C>
+void non_ancora(C& c) {
+    c.Click = [&c] {
+        std::string nome = nome_comando(c.Caption());
+        funzione_non_disponibile(nome.empty() ? c.ToolTipText() : nome);
+    };
+}
+
+}  // namespace
+
+FormMDIalimenti::FormMDIalimenti() : ui::Form("MDIalimenti", Tipo::mdi) {
+    Caption("M A N G O R A   Ver. 5.50PD-I");
+    progetta_striscia();
+    progetta_pannello();
+    progetta_menu();
+    Esci.Click = [this] { Esci_Click(); };
+}
+
+void FormMDIalimenti::progetta_striscia() {
+    aggiungi(Picture1, "Picture1");
+    Picture1.Align(1);
+    Picture1.Height(315);
+    Picture1.BorderStyle(0);
+    Picture1.BackColor(rgb(0xFF, 0xFF, 0xFF));
+    carattere(Picture1, "MS Sans Serif", 9.75, true);
+    Picture1.Visible(false);
+
+    for (auto [c, nome, testo, suggerimento, sfondo, x] :
+         {std::tuple{&Combo3, "Combo3", "Specie", "Scegli la specie", rgb(0xC0, 0xFF, 0xFF), 0.f},
+          std::tuple{&Combo4, "Combo4", "Scuola", "Scegli la Scuola", rgb(0xFF, 0xFF, 0xE0), 2040.f}}) {
+        metti(*this, *c, nome, &Picture1, x, 0, 2055, 315);
+        c->Text(testo);
+        c->ToolTipText(suggerimento);
+        c->BackColor(sfondo);
+        c->ForeColor(rgb(0, 0, 0));
+        carattere(*c, "MS Sans Serif", 9.75, true);
+    }
+    metti(*this, Combo5, "Combo5", &Picture1, 4080, 0, 3495, 315);
+    Combo5.Text("Parametri");
+    Combo5.ToolTipText("Scegli il parametro");
+    Combo5.Visible(false);
+
+    metti(*this, Label10, "Label10", &Picture1, 4080, 0, 975, 225);
+    Label10.BackColor(rgb(0xFF, 0xFF, 0x00));
+    Label10.BorderStyle(1);
+    Label10.Visible(false);
+
+    metti(*this, Label2, "Label2", &Picture1, 4080, 0, 5475, 315);
+    Label2.BackColor(rgb(0x00, 0x80, 0x00));
+}
+
+void FormMDIalimenti::progetta_pannello() {
+    aggiungi(Picture2, "Picture2");
+    Picture2.Align(1);
+    Picture2.Height(1740);
+    Picture2.BorderStyle(0);
+    Picture2.BackColor(rgb(0x80, 0x80, 0x80));
+    carattere(Picture2, "MS Sans Serif", 9.75, true);
+    Picture2.Visible(false);
+    ui::Control* p = &Picture2;
+
+    for (ui::Label* l : {&cornice(*this, Label9, "Label9", p, 30, 20, 4035, 570),
+                         &cornice(*this, Label8, "Label8", p, 4080, 15, 5865, 570)}) {
+        l->Alignment(ui::vbCenter);
+        carattere(*l, "Times New Roman", 18, true, true);
+    }
+    Label9.ForeColor(rgb(0x00, 0x00, 0xC0));
+    cornice(*this, Label6, "Label6", p, 10080, 15, 2535, 1710);
+    cornice(*this, Label11, "Label11", p, 30, 600, 4095, 1120);
+    Label11.Caption("Gruppo attivo");
+    Label11.ForeColor(rgb(0x00, 0x00, 0xFF));
+    Label11.Alignment(ui::vbCenter);
+    cornice(*this, Label5, "Label5", p, 90, 930, 2895, 405);
+    cornice(*this, Label12, "Label12", p, 4080, 600, 6015, 1120);
+
+    metti(*this, Text2, "Text2", p, 90, 590, 975, 350);
+    Text2.Text("Note");
+    Text2.ToolTipText("Visualizza e modifica le note alla razione del gruppo");
+    metti(*this, Text1, "Text1", p, 3000, 960, 975, 350);
+    Text1.Text("N/Essenza");
+    Text1.ToolTipText(
+        "Imposta il numero del record o le iniziali dell'essenza dell'alimento che desideri selezionare");
+    for (ui::TextBox* t : {&Text2, &Text1}) t->BackColor(rgb(0xE0, 0xE0, 0xE0));
+
+    metti(*this, Grid1, "Grid1", p, 60, 0, 3615, 555);
+    Grid1.ToolTipText(
+        "Click singolo o doppio sul numero della colonna a sinistra (numero record) per aggiungere  "
+        "l'alimento corrispondente alla razione sottostante");
+    Grid1.Visible(false);
+
+    for (auto [o, nome, testo, suggerimento, x, w, h] :
+         {std::tuple{&Option3, "Option3", "Razione", "Imposta pulsanti sottostanti su gestione razione", 4200.f,
+                     1215.f, 240.f},
+          std::tuple{&Option1, "Option1", "Fabbisogni", "Imposta pulsanti sottostanti su gestione gruppi/fabbisogni",
+                     6240.f, 1575.f, 255.f},
+          std::tuple{&Option2, "Option2", "Alimenti", "Imposta pulsanti sottostanti su gestione alimenti", 8040.f,
+                     1215.f, 255.f}}) {
+        metti(*this, *o, nome, p, x, 620, w, h);
+        o->Caption(testo);
+        o->ToolTipText(suggerimento);
+        o->BackColor(rgb(0x80, 0x80, 0x80));
+        o->ForeColor(rgb(0x00, 0x00, 0xFF));
+        carattere(*o, "MS Sans Serif", 9.75, true);
+    }
+    Option3.Value(true);
+
+    for (auto [b, nome, testo, x, w] : {std::tuple{&Command1, "Command1", "Nuova", 4200.f, 975.f},
+                                        std::tuple{&Command2, "Command2", "Richiama", 5160.f, 1095.f},
+                                        std::tuple{&Command3, "Command3", "Salva", 6240.f, 1095.f},
+                                        std::tuple{&Command4, "Command4", "Analizza", 7320.f, 1215.f},
+                                        std::tuple{&Command7, "Command7", "Stampa", 8520.f, 1335.f}}) {
+        metti(*this, *b, nome, p, x, 930, w, 400);
+        b->Caption(testo);
+        carattere(*b, "MS Sans Serif", 9.75, true);
+    }
+    Command1.BackColor(rgb(0xC0, 0xC0, 0xC0));
+    metti(*this, Command5, "Command5", p, 10200, 120, 1380, 855);
+    carattere(Command5, "MS Sans Serif", 12, true);
+    metti(*this, Command6, "Command6", p, 10200, 1080, 1380, 495);
+    carattere(Command6, "MS Sans Serif", 9.75, true);
+
+    metti(*this, Combo2, "Combo2", p, 30, 1350, 4035, 315);
+    Combo2.Sorted(true);
+    metti(*this, Combo1, "Combo1", p, 4200, 1350, 5865, 315);
+    for (ui::ComboBox* c : {&Combo2, &Combo1}) carattere(*c, "MS Sans Serif", 9.75, true);
+
+    ui::SSRibbon* interruttori[] = {&GroupPush3D1, &GroupPush3D2, &GroupPush3D3, &GroupPush3D4,
+                                    &GroupPush3D5, &GroupPush3D6, &GroupPush3D7};
+    const float sinistra[] = {90, 590, 1090, 1590, 2090, 3090, 2590};
+    for (int i = 0; i < 7; ++i) {
+        bool basso = i == 3 || i == 4 || i == 6;
+        metti(*this, *interruttori[i], ("GroupPush3D" + std::to_string(i + 1)).c_str(), p, sinistra[i], 40, 500,
+              basso ? 495 : 500);
+    }
+    ui::SSCommand* strumenti[] = {&Command3D1, &Command3D2, &Command3D3, &Command3D4, &Command3D5,
+                                  &Command3D6, &Command3D7, &Command3D8, &Command3D9};
+    for (int i = 0; i < 9; ++i)
+        metti(*this, *strumenti[i], ("Command3D" + std::to_string(i + 1)).c_str(), p, 4140 + 500.f * i,
+              i == 0 ? 60 : 45, 500, 500);
+
+    for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command7, &Command5, &Command6})
+        non_ancora(*b);
+    for (ui::SSCommand* b : strumenti)
+        if (b != &Command3D5) non_ancora(*b);
+}
+
+void FormMDIalimenti::progetta_menu() {
+    auto voce = [this](ui::Menu& m, const char* nome, const char* caption, ui::Menu* in) {
+        aggiungi(m, nome, in);
+        m.Caption(caption);
+    };
+    voce(file, "file", "Impostazioni", nullptr);
+    voce(Esci, "Esci", "Esci", &file);
+
+    voce(Razioni, "Razioni", "Razioni", nullptr);
+    voce(Nuova_razione, "Nuova_razione", "Nuovo set di razioni ", &Razioni);
+    voce(Richiama_razione, "Richiama_razione", "Richiama", &Razioni);
+    voce(apri_razione, "apri_razione", "Apri ultimo set di razioni", &Razioni);
+    voce(salva_razione, "salva_razione", "Salva", &Razioni);
+    voce(Nascondi_visualizza, "Nascondi_visualizza", "Selezione parametri in visualizzazione", &Razioni);
+    voce(tutti_i_parametri, "tutti_i_parametri", "Tutti i parametri", &Nascondi_visualizza);
+    voce(parametri_fondamentali, "parametri_fondamentali", "Parametri fondamentali", &Nascondi_visualizza);
+    voce(parametri_energetici, "parametri_energetici", "Parametri energetici", &Nascondi_visualizza);
+    voce(parametri_proteici, "parametri_proteici", "Parametri proteici", &Nascondi_visualizza);
+    voce(fibra, "fibra", "Fibra", &Nascondi_visualizza);
+    voce(minerali, "minerali", "Minerali e vitamine", &Nascondi_visualizza);
+    voce(Calcolo_manuale, "Calcolo_manuale", "Elaborazione razione ", &Razioni);
+
+    voce(Formule, "Formule", "Formule", nullptr);
+    voce(Nuova_formula, "Nuova_formula", "Nuovo set di Formule", &Formule);
+    voce(Richiama_formula, "Richiama_formula", "Richiama", &Formule);
+    voce(Apri_ultima_formula, "Apri_ultima_formula", "Apri ultimo set di formule", &Formule);
+    voce(Salva_formula, "Salva_formula", "Salva", &Formule);
+    voce(Nascondi_visualizza_f, "Nascondi_visualizza_f", "Selezione parametri in visualizzazione", &Formule);
+    voce(tutti_i_parametri_f, "tutti_i_parametri_f", "Tutti i parametri", &Nascondi_visualizza_f);
+    voce(parametri_fondamentali_f, "parametri_fondamentali_f", "Parametri fondamnetali", &Nascondi_visualizza_f);
+    voce(parametri_energetici_f, "parametri_energetici_f", "Parametri energetici", &Nascondi_visualizza_f);
+    voce(parametri_proteici_f, "parametri_proteici_f", "Parametri proteici", &Nascondi_visualizza_f);
+    voce(fibra_f, "fibra_f", "Fibra", &Nascondi_visualizza_f);
+    voce(minerali_f, "minerali_f", "Minerali e vitamine", &Nascondi_visualizza_f);
+    voce(Calcolo_manuale_f, "Calcolo_manuale_f", "Elaborazione formula", &Formule);
+
+    voce(Finestra, "Finestra", "Finestra", nullptr);
+    Finestra.WindowList(true);
+
+    tutti_i_parametri.Checked(true);
+
+    for (ui::Menu* m : {&Nuova_razione, &Richiama_razione, &apri_razione, &salva_razione, &tutti_i_parametri,
+                        &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
+                        &Calcolo_manuale, &Nuova_formula, &Richiama_formula, &Apri_ultima_formula, &Salva_formula,
+                        &tutti_i_parametri_f, &parametri_fondamentali_f, &parametri_energetici_f,
+                        &parametri_proteici_f, &fibra_f, &minerali_f, &Calcolo_manuale_f})
+        non_ancora(*m);
+}
+
+void FormMDIalimenti::Form_Load() {
+    // Opening the requirement table and the ration working copy, the search
+    // window, the mask windows and the characteristics window join this
+    // sequence with their subsystems.
+    proteggi("Mdi_load", [this] {
+        ss_mix_default = 0.87;
+        file_set_uso = "alfarazi.mdb";
+        spazi_allinea = std::string(16, ' ');
+        WindowState(ui::vbMaximized);
+        Show();
+        Label2.Width(Width() - Combo3.Width() - Combo4.Width());
+        Picture1.Visible(true);
+        Picture1.Enabled(true);
+        Picture2.Visible(true);
+        Picture2.Enabled(false);
+        spazi_nomi = std::string(60, ' ');
+        larg_spazi_nomi = static_cast<std::int16_t>(CInt(Picture1.TextWidth(spazi_nomi)));
+        lung_spazi_nomi = 60;
+        Combo3.Text("SUINI");
+        riempi_combo5();
+    });
+}
+
+// The abbreviations of the input, pure and calculated parameters, in table
+// order; a kind's list ends at its first row without an abbreviation.
+void FormMDIalimenti::riempi_combo5() {
+    for (int tipo = 2; tipo <= 4; ++tipo) {
+        db::Recordset& t = tab_param[tipo];
+        t.move_first();
+        while (!t.eof()) {
+            db::Valore abbreviazione = t("nome_abbr");
+            if (abbreviazione.null()) break;
+            Combo5.AddItem(abbreviazione.testo());
+            t.move_next();
+        }
+    }
+}
+
+void FormMDIalimenti::Form_QueryUnload(int&, int) {
+    if (avviso_ok_annulla("Sicuro di voler chiudere Mangora?", "Avviso") != ui::risposta_ok) return;
+    if (modo_lavoro == 5 || modo_lavoro == 6) Command5.Click();
+    if (modo_lavoro > 0) Command5.Click();
+    Esci.Click();
+}
+
+void FormMDIalimenti::Form_Unload(int& Cancel) { Cancel = 1; }
+
+void FormMDIalimenti::Esci_Click() {
+    if (set_modificato == 1) {
+        struct Domanda {
+            ui::Menu& aperto;
+            const char* testo;
+            ui::Menu& salva;
+        };
+        for (const Domanda& d : {Domanda{Calcolo_manuale, "Razione modificata e non salvata. Salvare", salva_razione},
+                                 Domanda{Calcolo_manuale_f, "Formula modificata e non salvata. Salvare", Salva_formula}}) {
+            if (!d.aperto.Enabled()) continue;
+            int r = avviso_si_no_annulla(d.testo, "Avvertimento");
+            if (r == ui::risposta_annulla) return;
+            if (r == ui::risposta_si) d.salva.Click();
+        }
+    }
+    if (foglio_aperto) Apri_foglio(0, "");
+    ui::End();
+}
+
+}  // namespace mangora

@@ -1,0 +1,65 @@
+#pragma once
+// The main window: the MDI frame of the program with its top strip
+// (species, school and parameter lists, hover help, status line), its panel
+// (toolbar, tool buttons, option and panel buttons, selector and mix
+// lists, note and record boxes), its menus and the child windows in its
+// client area.
+#include "platform/ui/controlli.h"
+#include "platform/ui/elenchi.h"
+#include "platform/ui/form.h"
+#include "platform/ui/griglia.h"
+
+namespace mangora {
+
+class FormMDIalimenti : public ui::Form {
+public:
+    FormMDIalimenti();
+
+    // Top strip.
+    ui::PictureBox Picture1;
+    ui::ComboBox Combo3, Combo4, Combo5;
+    ui::Label Label10, Label2;
+
+    // Panel.
+    ui::PictureBox Picture2;
+    ui::Label Label9, Label8, Label6, Label11, Label5, Label12;
+    ui::TextBox Text2, Text1;
+    ui::Grid Grid1;
+    ui::OptionButton Option3, Option1, Option2;
+    ui::CommandButton Command1, Command2, Command3, Command4, Command7, Command5, Command6;
+    ui::ComboBox Combo2, Combo1;
+    ui::SSRibbon GroupPush3D1, GroupPush3D2, GroupPush3D3, GroupPush3D4, GroupPush3D5, GroupPush3D6, GroupPush3D7;
+    ui::SSCommand Command3D1, Command3D2, Command3D3, Command3D4, Command3D5, Command3D6, Command3D7, Command3D8,
+        Command3D9;
+
+    // Menus.
+    ui::Menu file, Esci;
+    ui::Menu Razioni, Nuova_razione, Richiama_razione, apri_razione, salva_razione;
+    ui::Menu Nascondi_visualizza, tutti_i_parametri, parametri_fondamentali, parametri_energetici, parametri_proteici,
+        fibra, minerali;
+    ui::Menu Calcolo_manuale;
+    ui::Menu Formule, Nuova_formula, Richiama_formula, Apri_ultima_formula, Salva_formula;
+    ui::Menu Nascondi_visualizza_f, tutti_i_parametri_f, parametri_fondamentali_f, parametri_energetici_f,
+        parametri_proteici_f, fibra_f, minerali_f;
+    ui::Menu Calcolo_manuale_f;
+    ui::Menu Finestra;
+
+    // Load ("Mdi_load").
+    void Form_Load() override;
+    // The user closes the window: confirmation, close of the working mode, exit.
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    // The window is never unloaded.
+    void Form_Unload(int& Cancel) override;
+    // "Esci": offers to save a modified set, lets go of the workbook, ends the program.
+    void Esci_Click();
+
+private:
+    void progetta_striscia();
+    void progetta_pannello();
+    void progetta_menu();
+    void riempi_combo5();
+};
+
+extern FormMDIalimenti MDIalimenti;
+
+}  // namespace mangora

@@ -1,0 +1,103 @@
+#include "platform/ui/controlli.h"
+
+#include <algorithm>
+
+#include "platform/ui/form.h"
+#include "platform/ui/utf8.h"
+
+namespace mangora::ui {
+
+Label::Label() { Height(255); }
+
+TextBox::TextBox() {
+    BackColor(colore::finestra);
+    ForeColor(colore::testo_finestra);
+    Height(285);
+}
+
+void TextBox::Text(const std::string& v) {
+    std::string t = max_length_ > 0 ? sottotesto(v, 0, max_length_) : v;
+    bool diverso = t != text_;
+    text_ = std::move(t);
+    sel_start_ = 0;
+    sel_length_ = 0;
+    cambiato();
+    if (diverso) Change();
+}
+
+void TextBox::SelStart(int v) {
+    if (v < 0) valore_non_valido("SelStart");
+    sel_start_ = std::min(v, lunghezza_caratteri(text_));
+    sel_length_ = 0;
+    cambiato();
+}
+
+void TextBox::SelLength(int v) {
+    if (v < 0) valore_non_valido("SelLength");
+    imposta(sel_length_, std::min(v, lunghezza_caratteri(text_) - sel_start_));
+}
+
+std::string TextBox::SelText() const { return sottotesto(text_, sel_start_, sel_length_); }
+
+void TextBox::SelText(const std::string& v) {
+    std::string nuovo = sottotesto(text_, 0, sel_start_) + v + sottotesto(text_, sel_start_ + sel_length_);
+    bool diverso = nuovo != text_;
+    text_ = std::move(nuovo);
+    sel_start_ += lunghezza_caratteri(v);
+    sel_length_ = 0;
+    cambiato();
+    if (diverso) Change();
+}
+
+void TextBox::modificato_da_utente(const std::string& testo, int sel_start, int sel_length) {
+    bool diverso = testo != text_;
+    text_ = testo;
+    sel_start_ = sel_start;
+    sel_length_ = sel_length;
+    if (diverso) Change();
+}
+
+void TextBox::selezione_da_utente(int sel_start, int sel_length) {
+    sel_start_ = sel_start;
+    sel_length_ = sel_length;
+}
+
+void CheckBox::Value(int v) {
+    if (v < 0 || v > 2) valore_non_valido("Value");
+    if (v == value_) return;
+    value_ = v;
+    cambiato();
+    Click();
+}
+
+void Opzione::Value(bool v) {
+    if (v == value_) return;
+    if (v && Parent()) {
+        for (Control* c : Parent()->controlli()) {
+            auto* o = dynamic_cast<Opzione*>(c);
+            if (o && o != this && o->Container() == Container() && o->value_) {
+                o->value_ = false;
+                o->cambiato();
+            }
+        }
+    }
+    value_ = v;
+    cambiato();
+    if (v) Click();
+}
+
+void SSRibbon::Value(bool v) {
+    if (v == value_) return;
+    value_ = v;
+    cambiato();
+    Click();
+}
+
+void Gauge::Value(int v) {
+    if (v < min_ || v > max_) valore_non_valido("Value");
+    imposta(value_, v);
+}
+
+Timer::Timer() { Enabled(true); }
+
+}  // namespace mangora::ui

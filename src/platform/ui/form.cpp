@@ -1,0 +1,153 @@
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+namespace mangora::ui {
+
+namespace {
+Form* form_attiva = nullptr;
+Form* form_principale = nullptr;
+}
+
+Form::Form(std::string nome, Tipo tipo) : nome_(std::move(nome)), tipo_(tipo) {
+    if (tipo_ == Tipo::mdi) {
+        back_ = colore::area_applicazione;
+        form_principale = this;
+    }
+}
+
+Form::~Form() {
+    if (form_attiva == this) form_attiva = nullptr;
+    if (form_principale == this) form_principale = nullptr;
+}
+
+void Form::Width(float v) {
+    if (v == width_) return;
+    imposta(width_, v);
+    Form_Resize();
+}
+
+void Form::Height(float v) {
+    if (v == height_) return;
+    imposta(height_, v);
+    Form_Resize();
+}
+
+void Form::Move(float left, float top, float width, float height) {
+    bool nuova_misura = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (vista_) vista_->aggiorna();
+    if (nuova_misura) Form_Resize();
+}
+
+void Form::WindowState(int v) {
+    if (v == stato_finestra_) return;
+    // Maximised, a window takes the screen's size until the window system
+    // tells the exact one.
+    if (v == vbMaximized && tipo_ != Tipo::figlia) {
+        width_ = Screen.Width();
+        height_ = Screen.Height();
+    }
+    imposta(stato_finestra_, v);
+    Form_Resize();
+}
+
+void Form::Visible(bool v) {
+    if (v) {
+        Load();
+        // A child window shows its frame.
+        if (tipo_ == Tipo::figlia && form_principale && !form_principale->Visible()) form_principale->Show();
+        imposta(visible_, true);
+        attiva();
+    } else {
+        imposta(visible_, false);
+        if (form_attiva == this) form_attiva = nullptr;
+    }
+}
+
+void Form::Load() {
+    if (caricata_) return;
+    caricata_ = true;
+    crea_vista(*this);
+    Form_Load();
+}
+
+void Form::Show(int stile) {
+    if (stile != vbModal) {
+        Visible(true);
+        return;
+    }
+    modale_ = true;
+    if (vista_) vista_->aggiorna();
+    struct Fine {
+        Form& f;
+        ~Fine() {
+            f.modale_ = false;
+            if (f.vista_) f.vista_->aggiorna();
+        }
+    } fine{*this};
+    Visible(true);
+    attendi_modale(*this);
+}
+
+bool Form::Unload() { return scarica(vbFormCode); }
+
+bool Form::chiusura_utente() { return scarica(vbFormControlMenu); }
+
+bool Form::scarica(int modo) {
+    if (!caricata_) return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, modo);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    if (cancel) return false;
+    Visible(false);
+    caricata_ = false;
+    return true;
+}
+
+void Form::SetFocus() {
+    if (visible_) attiva();
+    if (vista_) vista_->focus();
+}
+
+void Form::attiva() {
+    if (form_attiva == this) return;
+    form_attiva = this;
+    Form_Activate();
+}
+
+Form* Form::attiva_ora() { return form_attiva; }
+Form* Form::principale() { return form_principale; }
+
+void Form::ridimensionata(float left, float top, float width, float height) {
+    bool nuova_misura = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (nuova_misura) Form_Resize();
+}
+
+void Form::stato_cambiato(int stato) { stato_finestra_ = stato; }
+
+void Form::aggiungi(Control& c, std::string nome, Control* contenitore, int indice) {
+    c.nome_ = std::move(nome);
+    c.indice_ = indice;
+    c.form_ = this;
+    c.contenitore_ = contenitore;
+    controlli_.push_back(&c);
+    if (vista_) vista_->controllo_aggiunto(c);
+}
+
+void Form::rimuovi(Control& c) {
+    if (vista_) vista_->controllo_rimosso(c);
+    controlli_.erase(std::remove(controlli_.begin(), controlli_.end(), &c), controlli_.end());
+    c.form_ = nullptr;
+    c.vista_ = nullptr;
+}
+
+}  // namespace mangora::ui

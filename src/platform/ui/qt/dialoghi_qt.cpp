@@ -1,0 +1,131 @@
+#include "platform/ui/qt/dialoghi_qt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/ui/qt/conversioni_qt.h"
+
+namespace mangora::ui::qt {
+
+namespace {
+
+QString titolo_o_programma(const std::string& t) { return t.empty() ? QStringLiteral("Mangora") : testo_qt(t); }
+
+// A box without an escape button (Yes/No) must be answered: Esc and the
+// close box do nothing.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && !escapeButton()) return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (escapeButton()) QMessageBox::closeEvent(e);
+        else e->ignore();
+    }
+};
+
+}  // namespace
+
+void DialoghiQt::beep() { QApplication::beep(); }
+
+int DialoghiQt::messaggio(const Messaggio& m) {
+    Box box(QApplication::activeWindow());
+    box.setWindowTitle(titolo_o_programma(m.titolo));
+    box.setText(righe_qt(m.testo));
+    box.setIcon(m.icona == Icona::esclamazione ? QMessageBox::Warning : QMessageBox::NoIcon);
+    QPushButton* fuga = nullptr;
+    struct Pulsante {
+        QMessageBox::StandardButton tipo;
+        int risposta;
+    };
+    std::vector<Pulsante> pulsanti;
+    switch (m.pulsanti) {
+        case Pulsanti::ok: pulsanti = {{QMessageBox::Ok, risposta_ok}}; break;
+        case Pulsanti::ok_annulla: pulsanti = {{QMessageBox::Ok, risposta_ok}, {QMessageBox::Cancel, risposta_annulla}}; break;
+        case Pulsanti::si_no: pulsanti = {{QMessageBox::Yes, risposta_si}, {QMessageBox::No, risposta_no}}; break;
+        case Pulsanti::si_no_annulla:
+            pulsanti = {{QMessageBox::Yes, risposta_si}, {QMessageBox::No, risposta_no}, {QMessageBox::Cancel, risposta_annulla}};
+            break;
+    }
+    std::vector<std::pair<QAbstractButton*, int>> risposte;
+    for (const auto& p : pulsanti) {
+        QPushButton* b = box.addButton(p.tipo);
+        risposte.emplace_back(b, p.risposta);
+        if (p.tipo == QMessageBox::Ok || p.tipo == QMessageBox::Cancel) fuga = b;  // Cancel comes after OK
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(risposte.front().first));
+    if (fuga) box.setEscapeButton(fuga);
+    else box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    box.exec();
+    for (const auto& [b, r] : risposte)
+        if (box.clickedButton() == b) return r;
+    return fuga ? risposte.back().second : risposte.front().second;
+}
+
+std::optional<std::string> DialoghiQt::input_box(const std::string& prompt, const std::string& titolo,
+                                                 const std::string& predefinito) {
+    bool ok = false;
+    QString t = QInputDialog::getText(QApplication::activeWindow(), titolo_o_programma(titolo), righe_qt(prompt),
+                                      QLineEdit::Normal, testo_qt(predefinito), &ok);
+    if (!ok) return std::nullopt;
+    return t.toStdString();
+}
+
+QStringList filtri_qt(const std::string& filtro) {
+    QStringList parti = testo_qt(filtro).split('|');
+    QStringList filtri;
+    for (int i = 0; i + 1 < parti.size(); i += 2) {
+        QString modelli = parti[i + 1];
+        modelli.replace(';', ' ');
+        filtri << parti[i].trimmed() + " (" + modelli.trimmed() + ")";
+    }
+    return filtri;
+}
+
+std::optional<std::string> DialoghiQt::file(const RichiestaFile& r) {
+    QFileDialog d(QApplication::activeWindow(), titolo_o_programma(r.titolo), testo_qt(r.cartella_iniziale));
+    d.setAcceptMode(r.salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(r.salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filtri = filtri_qt(r.filtro);
+    if (!filtri.isEmpty()) d.setNameFilters(filtri);
+    QString estensione = testo_qt(r.estensione_predefinita);
+    if (estensione.startsWith('.')) estensione.remove(0, 1);
+    if (!estensione.isEmpty()) d.setDefaultSuffix(estensione);
+    if (!r.nome_iniziale.empty()) d.selectFile(testo_qt(r.nome_iniziale));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().front().toStdString();
+}
+
+std::optional<Carattere> DialoghiQt::carattere(const Carattere& iniziale) {
+    bool ok = false;
+    QFont f = QFontDialog::getFont(&ok, font_qt(iniziale), QApplication::activeWindow(), QStringLiteral("Carattere"));
+    if (!ok) return std::nullopt;
+    return Carattere{f.family().toStdString(), f.pointSizeF(), f.bold(), f.italic()};
+}
+
+std::optional<ColoreBGR> DialoghiQt::colore(ColoreBGR iniziale) {
+    QColor c = QColorDialog::getColor(colore_qt(iniziale), QApplication::activeWindow(), QStringLiteral("Colore"));
+    if (!c.isValid()) return std::nullopt;
+    return bgr(c);
+}
+
+bool DialoghiQt::stampante() {
+    QPrinter printer;
+    QPrintDialog d(&printer, QApplication::activeWindow());
+    return d.exec() == QDialog::Accepted;
+}
+
+}  // namespace mangora::ui::qt

@@ -1,0 +1,107 @@
+#include "platform/ui/qt/renderer.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "platform/ui/form.h"
+#include "platform/ui/qt/conversioni_qt.h"
+#include "platform/ui/qt/dialoghi_qt.h"
+#include "platform/ui/qt/vista_form.h"
+
+namespace mangora::ui::qt {
+
+namespace {
+bool programma_finito = false;
+}
+
+struct Renderer::Impl {
+    DialoghiQt dialoghi;
+    Dialoghi* dialoghi_prima = nullptr;
+    MisuraTesto misura_prima;
+    CicloModale ciclo_prima;
+    FabbricaViste fabbrica_prima;
+    std::map<const Form*, std::unique_ptr<FinestraForm>> forms;
+
+    void disegna(Form& f) {
+        if (forms.count(&f)) return;
+        QMdiArea* area = nullptr;
+        if (f.tipo() == Form::Tipo::figlia) {
+            if (Form* p = Form::principale()) {
+                p->Load();
+                if (auto it = forms.find(p); it != forms.end()) area = it->second->area();
+            }
+        }
+        forms[&f] = crea_finestra(f, area);
+    }
+};
+
+Renderer::Renderer() : d_(std::make_unique<Impl>()) {
+    programma_finito = false;
+    QApplication::setStyle("Fusion");
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        Screen.imposta(s->geometry().width(), s->geometry().height(), s->logicalDotsPerInch());
+    d_->dialoghi_prima = imposta_dialoghi(&d_->dialoghi);
+    d_->misura_prima = imposta_misura_testo([](const Carattere& c, const std::string& t) {
+        return twips(static_cast<int>(std::ceil(QFontMetricsF(font_qt(c)).horizontalAdvance(testo_qt(t)))));
+    });
+    d_->ciclo_prima = imposta_ciclo_modale([this](Form& f) {
+        auto it = d_->forms.find(&f);
+        if (it == d_->forms.end()) throw std::logic_error("finestra modale non disegnata: " + f.Name());
+        it->second->attendi();
+    });
+    d_->fabbrica_prima = imposta_fabbrica_viste([this](Form& f) { d_->disegna(f); });
+}
+
+Renderer::~Renderer() {
+    // Children before the main frame, whose area holds their windows.
+    for (auto it = d_->forms.begin(); it != d_->forms.end();) {
+        if (it->first->tipo() == Form::Tipo::figlia) it = d_->forms.erase(it);
+        else ++it;
+    }
+    d_->forms.clear();
+    imposta_fabbrica_viste(std::move(d_->fabbrica_prima));
+    imposta_ciclo_modale(std::move(d_->ciclo_prima));
+    imposta_misura_testo(std::move(d_->misura_prima));
+    imposta_dialoghi(d_->dialoghi_prima);
+}
+
+QWidget* Renderer::finestra(const Form& f) const {
+    auto it = d_->forms.find(&f);
+    return it == d_->forms.end() ? nullptr : it->second->finestra();
+}
+
+QWidget* Renderer::widget(const Control& c) const {
+    if (!c.Parent()) return nullptr;
+    auto it = d_->forms.find(c.Parent());
+    return it == d_->forms.end() ? nullptr : it->second->widget_di(c);
+}
+
+void Renderer::esegui(const std::function<void()>& f) {
+    if (programma_finito) return;
+    try {
+        f();
+    } catch (const FineProgramma&) {
+        programma_finito = true;
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        QCoreApplication::exit(0);
+    } catch (const std::exception& e) {
+        dialoghi().messaggio({e.what(), "Errore", Pulsanti::ok, Icona::esclamazione});
+    }
+}
+
+bool Renderer::finito() { return programma_finito; }
+
+Applicazione::Applicazione(int& argc, char** argv)
+    : app_(std::make_unique<QApplication>(argc, argv)), renderer_(std::make_unique<Renderer>()) {}
+
+Applicazione::~Applicazione() = default;
+
+int Applicazione::esegui() { return programma_finito ? 0 : QApplication::exec(); }
+
+}  // namespace mangora::ui::qt
+

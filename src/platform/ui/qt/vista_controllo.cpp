@@ -1,0 +1,193 @@
+#include "platform/ui/qt/vista_controllo.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "platform/ui/qt/conversioni_qt.h"
+#include "platform/ui/qt/renderer.h"
+
+namespace mangora::ui::qt {
+
+namespace {
+
+QRect rettangolo(const Control& c) { return QRect(px(c.Left()), px(c.Top()), px(c.Width()), px(c.Height())); }
+
+// The platform's key codes for the keys the program tells apart.
+int codice_tasto(int k) {
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return 46;
+        default: return 0;
+    }
+}
+
+int stato_maiuscole(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int pulsante_mouse(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+// Mouse and key events that a widget ignores pass on to its parent: they
+// belong to the control under the mouse, or with the focus, only.
+bool passato_da_altro(QObject* o, QWidget* proprio, QEvent* e) {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+        return QApplication::focusWidget() && o != QApplication::focusWidget();
+    auto* m = static_cast<QMouseEvent*>(e);
+    QWidget* sotto = QApplication::widgetAt(m->globalPosition().toPoint());
+    while (sotto && !sotto->property(proprieta_controllo).toBool()) sotto = sotto->parentWidget();
+    return sotto && sotto != proprio;
+}
+
+}  // namespace
+
+void VistaControllo::aggiorna() {
+    if (!w_) return;
+    applicando_ = true;
+    if (!allineata_) w_->setGeometry(rettangolo(c_));
+    else w_->setFixedHeight(px(c_.Height()));
+    w_->setVisible(c_.Visible());
+    w_->setEnabled(c_.Enabled());
+    w_->setToolTip(testo_qt(c_.ToolTipText()));
+    w_->setFont(font_qt(c_.Font()));
+    applica();
+    applicando_ = false;
+}
+
+void VistaControllo::focus() {
+    if (!w_) return;
+    w_->activateWindow();
+    w_->setFocus(Qt::OtherFocusReason);
+}
+
+void VistaControllo::metti(QWidget* w, bool allineata) {
+    w_ = w;
+    allineata_ = allineata;
+    w_->setObjectName(testo_qt(c_.Index() < 0 ? c_.Name() : c_.Name() + "(" + std::to_string(c_.Index()) + ")"));
+    w_->setProperty(proprieta_controllo, true);
+    w_->installEventFilter(this);
+    if (w_->focusProxy()) w_->focusProxy()->installEventFilter(this);
+    w_->setMouseTracking(true);
+    c_.vista(this);
+    aggiorna();
+}
+
+void VistaControllo::colori(QPalette::ColorRole sfondo, QPalette::ColorRole testo) {
+    QPalette p = w_->palette();
+    p.setColor(sfondo, colore_qt(c_.BackColor()));
+    p.setColor(testo, colore_qt(c_.ForeColor()));
+    // Check and option boxes fill their background with the button role.
+    if (sfondo == QPalette::Window && qobject_cast<QAbstractButton*>(w_))
+        p.setColor(QPalette::Button, colore_qt(c_.BackColor()));
+    w_->setPalette(p);
+}
+
+bool VistaControllo::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (passato_da_altro(o, w_, e)) return false;
+            break;
+        default: break;
+    }
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            int codice = codice_tasto(k->key());
+            int maiuscole = stato_maiuscole(k->modifiers());
+            if (codice) {
+                int prima = codice;
+                Renderer::esegui([&] { c_.KeyDown(codice, maiuscole); });
+                if (codice == 0 && prima != 0) return true;
+            }
+            int ascii = 0;
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ascii = 13;
+            else if (k->key() == Qt::Key_Escape) ascii = 27;
+            else if (k->key() == Qt::Key_Backspace) ascii = 8;
+            else if (!k->text().isEmpty() && k->text()[0].isPrint()) ascii = k->text()[0].unicode();
+            if (ascii) {
+                int prima = ascii;
+                Renderer::esegui([&] { c_.KeyPress(ascii); });
+                if (ascii == 0) return true;
+                if (ascii != prima) {
+                    // The handler changed the character: type that one instead.
+                    if (auto* le = qobject_cast<QLineEdit*>(o)) le->insert(QString(QChar(ascii)));
+                    return true;
+                }
+            }
+            break;
+        }
+        case QEvent::KeyRelease: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            int codice = codice_tasto(k->key());
+            if (codice) Renderer::esegui([&] { c_.KeyUp(codice, stato_maiuscole(k->modifiers())); });
+            break;
+        }
+        // A control with parts (an editable combo box) hears focus from each.
+        case QEvent::FocusIn:
+            if (!con_focus_) {
+                con_focus_ = true;
+                Renderer::esegui([&] { c_.GotFocus(); });
+            }
+            break;
+        case QEvent::FocusOut:
+            if (con_focus_ && !w_->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != w_) {
+                con_focus_ = false;
+                Renderer::esegui([&] { c_.LostFocus(); });
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            auto* sorgente = qobject_cast<QWidget*>(o);
+            QPoint p = sorgente ? sorgente->mapTo(w_->window(), m->position().toPoint()) : m->position().toPoint();
+            p -= w_->mapTo(w_->window(), QPoint(0, 0));
+            float x = twips(p.x()), y = twips(p.y());
+            int maiuscole = stato_maiuscole(m->modifiers());
+            if (e->type() == QEvent::MouseMove) {
+                Renderer::esegui([&] { c_.MouseMove(pulsante_mouse(m->buttons()), maiuscole, x, y); });
+            } else if (e->type() == QEvent::MouseButtonPress) {
+                Renderer::esegui([&] { c_.MouseDown(pulsante_mouse(m->button()), maiuscole, x, y); });
+            } else {
+                Renderer::esegui([&] { c_.MouseUp(pulsante_mouse(m->button()), maiuscole, x, y); });
+                if (clic_dal_mouse() && m->button() == Qt::LeftButton && w_->rect().contains(p))
+                    Renderer::esegui([&] { c_.Click(); });
+            }
+            break;
+        }
+        case QEvent::MouseButtonDblClick: Renderer::esegui([&] { c_.DblClick(); }); break;
+        default: break;
+    }
+    return false;
+}
+
+}  // namespace mangora::ui::qt

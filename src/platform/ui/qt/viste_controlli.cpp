@@ -1,0 +1,514 @@
+#include "platform/ui/qt/viste_controlli.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <type_traits>
+
+#include "platform/ui/controlli.h"
+#include "platform/ui/elenchi.h"
+#include "platform/ui/griglia.h"
+#include "platform/ui/qt/conversioni_qt.h"
+#include "platform/ui/qt/renderer.h"
+#include "platform/ui/qt/vista_controllo.h"
+
+namespace mangora::ui::qt {
+
+namespace {
+
+QPixmap immagine(const std::string& file) { return file.empty() ? QPixmap() : QPixmap(testo_qt(file)); }
+
+// A picture box: its back colour and picture. A stretched background whose
+// picture is missing is drawn as a soft shade of the back colour.
+class Superficie : public QWidget {
+public:
+    Superficie(PictureBox& m, QWidget* genitore) : QWidget(genitore), m_(m) {}
+    void ricarica() { pixmap_ = immagine(m_.Picture()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QColor sfondo = colore_qt(m_.BackColor());
+        if (m_.Stretch() && pixmap_.isNull()) {
+            QLinearGradient g(0, 0, width() * 0.4, height());
+            g.setColorAt(0, sfondo.lighter(112));
+            g.setColorAt(1, sfondo.darker(118));
+            p.fillRect(rect(), g);
+        } else {
+            p.fillRect(rect(), sfondo);
+        }
+        if (!pixmap_.isNull()) {
+            if (m_.Stretch()) p.drawPixmap(rect(), pixmap_);
+            else p.drawPixmap(0, 0, pixmap_);
+        }
+        if (m_.BorderStyle() == 1) {
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    PictureBox& m_;
+    QPixmap pixmap_;
+};
+
+// A gauge: a sunken bar filled in its fore colour up to Value.
+class Barra : public QWidget {
+public:
+    Barra(Gauge& m, QWidget* genitore) : QWidget(genitore), m_(m) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), colore_qt(m_.BackColor()));
+        int campo = m_.Max() - m_.Min();
+        double parte = campo > 0 ? double(m_.Value() - m_.Min()) / campo : 0;
+        QRect interno = rect().adjusted(1, 1, -1, -1);
+        QRect pieno = interno;
+        if (m_.Style() == 1) pieno.setTop(interno.bottom() - int(interno.height() * parte) + 1);
+        else pieno.setWidth(int(interno.width() * parte));
+        p.fillRect(pieno, colore_qt(m_.ForeColor()));
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    Gauge& m_;
+};
+
+class VistaLabel : public VistaControllo {
+public:
+    VistaLabel(Label& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* l = new QLabel(genitore);
+        l->setAutoFillBackground(true);
+        l->setTextFormat(Qt::PlainText);
+        metti(l);
+    }
+
+private:
+    void applica() override {
+        auto* l = static_cast<QLabel*>(w_);
+        l->setText(righe_qt(m_.Caption()));
+        Qt::Alignment a = m_.Alignment() == vbCenter ? Qt::AlignHCenter
+                          : m_.Alignment() == vbRightJustify ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+        l->setAlignment(a | Qt::AlignTop);
+        l->setWordWrap(true);
+        l->setFrameStyle(m_.BorderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        colori(QPalette::Window, QPalette::WindowText);
+    }
+    bool clic_dal_mouse() const override { return true; }
+    Label& m_;
+};
+
+class VistaTextBox : public VistaControllo {
+public:
+    VistaTextBox(TextBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* e = new QLineEdit(genitore);
+        connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+            if (applicando_) return;
+            Renderer::esegui([&] { m_.modificato_da_utente(t.toStdString(), e->cursorPosition(), 0); });
+        });
+        connect(e, &QLineEdit::selectionChanged, this, [this, e] { sincronizza_selezione(e); });
+        connect(e, &QLineEdit::cursorPositionChanged, this, [this, e] { sincronizza_selezione(e); });
+        metti(e);
+    }
+
+private:
+    void sincronizza_selezione(QLineEdit* e) {
+        if (applicando_) return;
+        if (e->hasSelectedText()) m_.selezione_da_utente(e->selectionStart(), e->selectedText().size());
+        else m_.selezione_da_utente(e->cursorPosition(), 0);
+    }
+    void applica() override {
+        auto* e = static_cast<QLineEdit*>(w_);
+        if (e->text() != testo_qt(m_.Text())) e->setText(testo_qt(m_.Text()));
+        e->setReadOnly(m_.Locked());
+        e->setMaxLength(m_.MaxLength() > 0 ? m_.MaxLength() : 32767);
+        e->setAlignment(m_.Alignment() == vbCenter ? Qt::AlignHCenter
+                        : m_.Alignment() == vbRightJustify ? Qt::AlignRight
+                                                           : Qt::AlignLeft);
+        e->setFrame(m_.BorderStyle() == 1);
+        if (m_.SelLength() > 0) e->setSelection(m_.SelStart(), m_.SelLength());
+        else e->setCursorPosition(m_.SelStart());
+        colori(QPalette::Base, QPalette::Text);
+    }
+    TextBox& m_;
+};
+
+// The items of a list widget or combo box, rebuilt only when they differ.
+template <class W>
+void voci(W* w, const Elenco& m) {
+    bool uguali = w->count() == m.ListCount();
+    for (int i = 0; uguali && i < m.ListCount(); ++i) {
+        if constexpr (std::is_same_v<W, QComboBox>) uguali = w->itemText(i) == testo_qt(m.List(i));
+        else uguali = w->item(i)->text() == testo_qt(m.List(i));
+    }
+    if (uguali) return;
+    w->clear();
+    QStringList l;
+    for (int i = 0; i < m.ListCount(); ++i) l << testo_qt(m.List(i));
+    w->addItems(l);
+}
+
+class VistaComboBox : public VistaControllo {
+public:
+    VistaComboBox(ComboBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* c = new QComboBox(genitore);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        connect(c, &QComboBox::activated, this, [this](int i) {
+            if (!applicando_) Renderer::esegui([&] { m_.scelto_da_utente(i); });
+        });
+        metti(c);
+    }
+    void apri_elenco() override { static_cast<QComboBox*>(w_)->showPopup(); }
+
+private:
+    void applica() override {
+        auto* c = static_cast<QComboBox*>(w_);
+        bool modificabile = m_.Style() != 2;
+        if (c->isEditable() != modificabile) {
+            c->setEditable(modificabile);
+            if (modificabile) {
+                filtra_anche(c->lineEdit());
+                connect(c->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+                    if (!applicando_) Renderer::esegui([&] { m_.modificato_da_utente(t.toStdString()); });
+                });
+            }
+        }
+        voci(c, m_);
+        c->setCurrentIndex(m_.ListIndex());
+        if (modificabile) {
+            if (c->currentText() != testo_qt(m_.Text())) c->setEditText(testo_qt(m_.Text()));
+            if (m_.SelLength() > 0) c->lineEdit()->setSelection(m_.SelStart(), m_.SelLength());
+            else c->lineEdit()->setCursorPosition(m_.SelStart());
+        }
+        colori(QPalette::Base, QPalette::Text);
+        if (modificabile) c->lineEdit()->setPalette(c->palette());
+    }
+    ComboBox& m_;
+};
+
+class VistaListBox : public VistaControllo {
+public:
+    VistaListBox(ListBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* l = new QListWidget(genitore);
+        connect(l, &QListWidget::currentRowChanged, this, [this](int r) {
+            if (!applicando_ && r >= 0) Renderer::esegui([&] { m_.scelto_da_utente(r); });
+        });
+        metti(l);
+        filtra_anche(l->viewport());
+    }
+
+private:
+    void applica() override {
+        auto* l = static_cast<QListWidget*>(w_);
+        voci(l, m_);
+        l->setCurrentRow(m_.ListIndex());
+        colori(QPalette::Base, QPalette::Text);
+    }
+    ListBox& m_;
+};
+
+class VistaCommandButton : public VistaControllo {
+public:
+    VistaCommandButton(CommandButton& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* b = new QPushButton(genitore);
+        connect(b, &QPushButton::clicked, this, [this] { Renderer::esegui([&] { m_.Click(); }); });
+        metti(b);
+    }
+
+private:
+    void applica() override {
+        auto* b = static_cast<QPushButton*>(w_);
+        b->setText(testo_qt(m_.Caption()));
+        b->setDefault(m_.Default());
+        colori(QPalette::Button, QPalette::ButtonText);
+    }
+    CommandButton& m_;
+};
+
+class VistaCheckBox : public VistaControllo {
+public:
+    VistaCheckBox(CheckBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* b = new QCheckBox(genitore);
+        b->setAutoFillBackground(true);
+        connect(b, &QCheckBox::clicked, this, [this](bool spuntata) {
+            Renderer::esegui([&] { m_.Value(spuntata ? 1 : 0); });
+            aggiorna();
+        });
+        metti(b);
+    }
+
+private:
+    void applica() override {
+        auto* b = static_cast<QCheckBox*>(w_);
+        b->setText(testo_qt(m_.Caption()));
+        b->setTristate(m_.Value() == 2);
+        b->setCheckState(m_.Value() == 2 ? Qt::PartiallyChecked : m_.Value() == 1 ? Qt::Checked : Qt::Unchecked);
+        colori(QPalette::Window, QPalette::WindowText);
+    }
+    CheckBox& m_;
+};
+
+class VistaOptionButton : public VistaControllo {
+public:
+    VistaOptionButton(Opzione& m, QAbstractButton* b) : VistaControllo(m), m_(m) {
+        b->setAutoExclusive(false);
+        b->setCheckable(true);
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            Renderer::esegui([&] { m_.Value(true); });
+            aggiorna();
+        });
+        metti(b);
+    }
+
+private:
+    void applica() override {
+        auto* b = static_cast<QAbstractButton*>(w_);
+        b->setText(testo_qt(m_.Caption()));
+        b->setChecked(m_.Value());
+        if (qobject_cast<QRadioButton*>(b)) {
+            b->setAutoFillBackground(true);
+            colori(QPalette::Window, QPalette::WindowText);
+        } else {
+            colori(QPalette::Button, QPalette::ButtonText);
+        }
+    }
+    Opzione& m_;
+};
+
+QToolButton* pulsante_3d(QWidget* genitore) {
+    auto* b = new QToolButton(genitore);
+    b->setAutoRaise(false);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return b;
+}
+
+void icona(QToolButton* b, const std::string& file) {
+    QPixmap p = immagine(file);
+    b->setIcon(p.isNull() ? QIcon() : QIcon(p));
+    b->setIconSize(b->size() - QSize(6, 6));
+}
+
+class VistaSSCommand : public VistaControllo {
+public:
+    VistaSSCommand(SSCommand& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* b = pulsante_3d(genitore);
+        connect(b, &QToolButton::clicked, this, [this] { Renderer::esegui([&] { m_.Click(); }); });
+        metti(b);
+    }
+
+private:
+    void applica() override {
+        auto* b = static_cast<QToolButton*>(w_);
+        b->setText(testo_qt(m_.Caption()));
+        icona(b, m_.Picture());
+        colori(QPalette::Button, QPalette::ButtonText);
+    }
+    SSCommand& m_;
+};
+
+class VistaSSRibbon : public VistaControllo {
+public:
+    VistaSSRibbon(SSRibbon& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* b = pulsante_3d(genitore);
+        b->setCheckable(true);
+        connect(b, &QToolButton::clicked, this, [this](bool giu) {
+            Renderer::esegui([&] { m_.Value(giu); });
+            aggiorna();
+        });
+        metti(b);
+    }
+
+private:
+    void applica() override {
+        auto* b = static_cast<QToolButton*>(w_);
+        b->setChecked(m_.Value());
+        icona(b, m_.Value() && !m_.PictureDn().empty() ? m_.PictureDn() : m_.PictureUp());
+        colori(QPalette::Button, QPalette::ButtonText);
+    }
+    SSRibbon& m_;
+};
+
+class VistaFrame : public VistaControllo {
+public:
+    VistaFrame(Frame& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* g = new QGroupBox(genitore);
+        g->setAutoFillBackground(true);
+        metti(g);
+    }
+
+private:
+    void applica() override {
+        static_cast<QGroupBox*>(w_)->setTitle(testo_qt(m_.Caption()));
+        colori(QPalette::Window, QPalette::WindowText);
+    }
+    bool clic_dal_mouse() const override { return true; }
+    Frame& m_;
+};
+
+class VistaPictureBox : public VistaControllo {
+public:
+    VistaPictureBox(PictureBox& m, QWidget* genitore, bool allineata)
+        : VistaControllo(m), m_(m) {
+        metti(new Superficie(m, genitore), allineata);
+    }
+
+private:
+    void applica() override {
+        static_cast<Superficie*>(w_)->ricarica();
+        w_->update();
+    }
+    bool clic_dal_mouse() const override { return true; }
+    PictureBox& m_;
+};
+
+class VistaGauge : public VistaControllo {
+public:
+    VistaGauge(Gauge& m, QWidget* genitore) : VistaControllo(m) { metti(new Barra(m, genitore)); }
+
+private:
+    void applica() override { w_->update(); }
+};
+
+class VistaSpinButton : public VistaControllo {
+public:
+    VistaSpinButton(SpinButton& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* w = new QWidget(genitore);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        for (bool su : {true, false}) {
+            auto* b = new QToolButton(w);
+            b->setArrowType(su ? Qt::UpArrow : Qt::DownArrow);
+            b->setAutoRepeat(true);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            b->setObjectName(su ? "su" : "giu");
+            connect(b, &QToolButton::clicked, this, [this, su] {
+                Renderer::esegui([&] { su ? m_.SpinUp() : m_.SpinDown(); });
+            });
+            l->addWidget(b);
+        }
+        metti(w);
+    }
+
+private:
+    void applica() override {}
+    SpinButton& m_;
+};
+
+class VistaGrid : public VistaControllo {
+public:
+    VistaGrid(Grid& m, QWidget* genitore) : VistaControllo(m), m_(m) {
+        auto* t = new QTableWidget(genitore);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        connect(t, &QTableWidget::cellClicked, this, [this](int r, int c) {
+            Renderer::esegui([&] { m_.clic_da_utente(r, c); });
+            aggiorna();
+        });
+        connect(t, &QTableWidget::cellDoubleClicked, this, [this] { Renderer::esegui([&] { m_.DblClick(); }); });
+        metti(t);
+        filtra_anche(t->viewport());
+    }
+    void cella(int r, int c) override {
+        auto* t = static_cast<QTableWidget*>(w_);
+        if (r < t->rowCount() && c < t->columnCount()) voce(t, r, c);
+        else aggiorna();
+    }
+
+private:
+    void voce(QTableWidget* t, int r, int c) {
+        QTableWidgetItem* it = t->item(r, c);
+        if (!it) {
+            it = new QTableWidgetItem;
+            t->setItem(r, c, it);
+        }
+        it->setText(testo_qt(m_.TextMatrix(r, c)));
+        int a = m_.ColAlignment(c);
+        it->setTextAlignment((a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        bool fissa = r < m_.FixedRows() || c < m_.FixedCols();
+        it->setBackground(fissa ? t->palette().button() : QBrush());
+        it->setFlags(fissa ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    void applica() override {
+        auto* t = static_cast<QTableWidget*>(w_);
+        t->setRowCount(m_.Rows());
+        t->setColumnCount(m_.Cols());
+        for (int c = 0; c < m_.Cols(); ++c) t->setColumnWidth(c, px(m_.ColWidth(c)));
+        for (int r = 0; r < m_.Rows(); ++r) {
+            t->setRowHeight(r, px(m_.RowHeight(r)));
+            for (int c = 0; c < m_.Cols(); ++c) voce(t, r, c);
+        }
+        if (m_.Rows() > 0 && m_.Cols() > 0) {
+            t->setCurrentCell(m_.Row(), m_.Col(), QItemSelectionModel::NoUpdate);
+            t->clearSelection();
+            t->setRangeSelected(QTableWidgetSelectionRange(m_.SelStartRow(), m_.SelStartCol(), m_.SelEndRow(),
+                                                           m_.SelEndCol()),
+                                true);
+            t->scrollToItem(t->item(m_.TopRow(), 0), QAbstractItemView::PositionAtTop);
+        }
+        colori(QPalette::Base, QPalette::Text);
+    }
+    Grid& m_;
+};
+
+// A timer has no widget: a QTimer runs it.
+class VistaTimer : public QObject, public Vista {
+public:
+    explicit VistaTimer(Timer& m) : m_(m) {
+        connect(&t_, &QTimer::timeout, this, [this] { Renderer::esegui([&] { m_.Tick(); }); });
+        m_.vista(this);
+        aggiorna();
+    }
+    ~VistaTimer() override {
+        if (m_.vista() == this) m_.vista(nullptr);
+    }
+    void aggiorna() override {
+        if (m_.Enabled() && m_.Interval() > 0) t_.start(m_.Interval());
+        else t_.stop();
+    }
+
+private:
+    Timer& m_;
+    QTimer t_;
+};
+
+}  // namespace
+
+std::unique_ptr<Vista> vista_di_controllo(Control& c, QWidget* genitore, bool striscia) {
+    if (auto* m = dynamic_cast<Label*>(&c)) return std::make_unique<VistaLabel>(*m, genitore);
+    if (auto* m = dynamic_cast<TextBox*>(&c)) return std::make_unique<VistaTextBox>(*m, genitore);
+    if (auto* m = dynamic_cast<ComboBox*>(&c)) return std::make_unique<VistaComboBox>(*m, genitore);
+    if (auto* m = dynamic_cast<ListBox*>(&c)) return std::make_unique<VistaListBox>(*m, genitore);
+    if (auto* m = dynamic_cast<CommandButton*>(&c)) return std::make_unique<VistaCommandButton>(*m, genitore);
+    if (auto* m = dynamic_cast<CheckBox*>(&c)) return std::make_unique<VistaCheckBox>(*m, genitore);
+    if (auto* m = dynamic_cast<OptionButton*>(&c)) return std::make_unique<VistaOptionButton>(*m, new QRadioButton(genitore));
+    if (auto* m = dynamic_cast<SSOption*>(&c)) return std::make_unique<VistaOptionButton>(*m, pulsante_3d(genitore));
+    if (auto* m = dynamic_cast<SSCommand*>(&c)) return std::make_unique<VistaSSCommand>(*m, genitore);
+    if (auto* m = dynamic_cast<SSRibbon*>(&c)) return std::make_unique<VistaSSRibbon>(*m, genitore);
+    if (auto* m = dynamic_cast<Frame*>(&c)) return std::make_unique<VistaFrame>(*m, genitore);
+    if (auto* m = dynamic_cast<PictureBox*>(&c)) return std::make_unique<VistaPictureBox>(*m, genitore, striscia);
+    if (auto* m = dynamic_cast<Gauge*>(&c)) return std::make_unique<VistaGauge>(*m, genitore);
+    if (auto* m = dynamic_cast<SpinButton*>(&c)) return std::make_unique<VistaSpinButton>(*m, genitore);
+    if (auto* m = dynamic_cast<Grid*>(&c)) return std::make_unique<VistaGrid>(*m, genitore);
+    if (auto* m = dynamic_cast<Timer*>(&c)) return std::make_unique<VistaTimer>(*m);
+    return nullptr;
+}
+
+}  // namespace mangora::ui::qt

@@ -1,0 +1,179 @@
+#include "main_window/mdi_alimenti.h"
+
+#include <gtest/gtest.h>
+
+#include "core/stato.h"
+#include "main_window/stato.h"
+#include "parameters/stato.h"
+#include "support/dialoghi_scriptati.h"
+#include "tabelle_parametri.h"
+
+namespace mangora {
+namespace {
+
+using test::DialoghiScriptati;
+
+// Puts a handler in place for one test and gives the old one back.
+template <class... A>
+struct Sostituto {
+    Sostituto(ui::Evento<A...>& e, ui::Evento<A...> nuovo) : evento(e), prima(e) { evento = std::move(nuovo); }
+    ~Sostituto() { evento = prima; }
+    ui::Evento<A...>& evento;
+    ui::Evento<A...> prima;
+};
+
+class FinestraPrincipale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        azzera_stato_main_window();
+        azzera_stato_parameters();
+        MDIalimenti.Calcolo_manuale.Enabled(true);
+        MDIalimenti.Calcolo_manuale_f.Enabled(false);
+        DialoghiScriptati d;
+        MDIalimenti.Load();
+    }
+    void TearDown() override { azzera_stato_main_window(); }
+    test::TabelleParametri tabelle;
+};
+
+TEST_F(FinestraPrincipale, IlCaricamentoPreparaValoriEStriscia) {
+    DialoghiScriptati d;
+    MDIalimenti.Combo5.Clear();
+    MDIalimenti.Form_Load();
+    EXPECT_DOUBLE_EQ(ss_mix_default, 0.87);
+    EXPECT_EQ(file_set_uso, "alfarazi.mdb");
+    EXPECT_EQ(spazi_allinea, std::string(16, ' '));
+    EXPECT_EQ(spazi_nomi, std::string(60, ' '));
+    EXPECT_EQ(lung_spazi_nomi, 60);
+    EXPECT_GT(larg_spazi_nomi, 0);
+    EXPECT_EQ(MDIalimenti.WindowState(), ui::vbMaximized);
+    EXPECT_TRUE(MDIalimenti.Visible());
+    EXPECT_TRUE(MDIalimenti.Picture1.Visible() && MDIalimenti.Picture1.Enabled());
+    EXPECT_TRUE(MDIalimenti.Picture2.Visible());
+    EXPECT_FALSE(MDIalimenti.Picture2.Enabled());
+    EXPECT_EQ(MDIalimenti.Label2.Width(), MDIalimenti.Width() - 2 * 2055);
+    EXPECT_EQ(MDIalimenti.Combo3.Text(), "SUINI");
+    EXPECT_TRUE(MDIalimenti.tutti_i_parametri.Checked());
+    EXPECT_TRUE(d.finiti());
+
+    // The parameter list: input abbreviations up to the first row without
+    // one, then the pure and the calculated ones, in table order.
+    std::vector<std::string> elenco;
+    for (int i = 0; i < MDIalimenti.Combo5.ListCount(); ++i) elenco.push_back(MDIalimenti.Combo5.List(i));
+    EXPECT_EQ(elenco, (std::vector<std::string>{"SS", "PG", "A", "UFL"}));
+}
+
+TEST_F(FinestraPrincipale, UnPassoFallitoDelCaricamentoLoDiceEFermaIlCaricamento) {
+    DialoghiScriptati d;
+    tab_param[3] = {};
+    MDIalimenti.Combo5.Clear();
+    d.avviso("Errore nella sub Mdi_load\r91");
+    MDIalimenti.Form_Load();
+    EXPECT_TRUE(d.finiti());
+    EXPECT_EQ(MDIalimenti.Combo5.ListCount(), 2);
+}
+
+TEST_F(FinestraPrincipale, AnnullareLaChiusuraNonCambiaNulla) {
+    DialoghiScriptati d;
+    modo_lavoro = 8;
+    int chiusure = 0;
+    Sostituto s(MDIalimenti.Command5.Click, ui::Evento<>() = [&] { ++chiusure; });
+    d.ok_annulla("Sicuro di voler chiudere Mangora?", ui::risposta_annulla);
+    EXPECT_FALSE(MDIalimenti.chiusura_utente());
+    EXPECT_TRUE(MDIalimenti.caricata());
+    EXPECT_EQ(modo_lavoro, 8);
+    EXPECT_EQ(chiusure, 0);
+    EXPECT_TRUE(d.finiti());
+    EXPECT_EQ(d.mostrati.at(0).titolo, "Avviso");
+}
+
+// OK at the confirmation: the close command runs for modes 5 and 6, and
+// again while a mode is left open; then the exit ends the program.
+TEST_F(FinestraPrincipale, ChiusuraConfermataChiudeIlModoEdEsce) {
+    struct Caso {
+        int modo;
+        int modo_dopo_prima_chiusura;
+        int chiusure_attese;
+    };
+    for (const Caso& c : {Caso{0, 0, 0}, Caso{6, 8, 2}, Caso{5, 0, 1}, Caso{8, 0, 1}}) {
+        DialoghiScriptati d;
+        modo_lavoro = static_cast<std::int16_t>(c.modo);
+        int chiusure = 0;
+        Sostituto s(MDIalimenti.Command5.Click, ui::Evento<>() = [&] {
+            modo_lavoro = static_cast<std::int16_t>(chiusure++ == 0 ? c.modo_dopo_prima_chiusura : 0);
+        });
+        d.ok_annulla("Sicuro di voler chiudere Mangora?", ui::risposta_ok);
+        EXPECT_THROW(MDIalimenti.chiusura_utente(), ui::FineProgramma) << c.modo;
+        EXPECT_EQ(chiusure, c.chiusure_attese) << c.modo;
+        EXPECT_TRUE(d.finiti());
+    }
+}
+
+TEST_F(FinestraPrincipale, LaFinestraNonSiScaricaMai) {
+    int cancel = 0;
+    MDIalimenti.Form_Unload(cancel);
+    EXPECT_EQ(cancel, 1);
+}
+
+TEST_F(FinestraPrincipale, EsciConSetModificatoChiedeSeSalvare) {
+    struct Caso {
+        int risposta;
+        int salvataggi;
+        bool finisce;
+    };
+    for (const Caso& c : {Caso{ui::risposta_si, 1, true}, Caso{ui::risposta_no, 0, true},
+                          Caso{ui::risposta_annulla, 0, false}}) {
+        DialoghiScriptati d;
+        set_modificato = 1;
+        int salvataggi = 0;
+        Sostituto s(MDIalimenti.salva_razione.Click, ui::Evento<>() = [&] { ++salvataggi; });
+        d.si_no_annulla("Razione modificata e non salvata. Salvare", c.risposta);
+        bool finito = false;
+        try {
+            MDIalimenti.Esci.Click();
+        } catch (const ui::FineProgramma&) {
+            finito = true;
+        }
+        EXPECT_EQ(finito, c.finisce) << c.risposta;
+        EXPECT_EQ(salvataggi, c.salvataggi) << c.risposta;
+        EXPECT_EQ(d.mostrati.at(0).titolo, "Avvertimento");
+        EXPECT_TRUE(d.finiti());
+    }
+}
+
+TEST_F(FinestraPrincipale, EsciConSetDiFormuleChiedeDellaFormula) {
+    DialoghiScriptati d;
+    set_modificato = 1;
+    MDIalimenti.Calcolo_manuale.Enabled(false);
+    MDIalimenti.Calcolo_manuale_f.Enabled(true);
+    int salvataggi = 0;
+    Sostituto s(MDIalimenti.Salva_formula.Click, ui::Evento<>() = [&] { ++salvataggi; });
+    d.si_no_annulla("Formula modificata e non salvata. Salvare", ui::risposta_si);
+    EXPECT_THROW(MDIalimenti.Esci.Click(), ui::FineProgramma);
+    EXPECT_EQ(salvataggi, 1);
+    EXPECT_TRUE(d.finiti());
+}
+
+TEST_F(FinestraPrincipale, EsciSenzaModificheLasciaIlFoglioSenzaDomande) {
+    DialoghiScriptati d;
+    foglio_aperto = 1;
+    EXPECT_THROW(MDIalimenti.Esci.Click(), ui::FineProgramma);
+    EXPECT_EQ(foglio_aperto, 0);
+    EXPECT_TRUE(d.mostrati.empty());
+}
+
+TEST_F(FinestraPrincipale, IComandiNonAncoraPresentiLoDicono) {
+    for (ui::Menu* m : {&MDIalimenti.Nuova_razione, &MDIalimenti.Calcolo_manuale_f, &MDIalimenti.fibra_f}) {
+        DialoghiScriptati d;
+        d.avviso("Funzione non ancora disponibile");
+        m->Click();
+        EXPECT_TRUE(d.finiti()) << m->Name();
+    }
+    DialoghiScriptati d;
+    d.avviso("Funzione non ancora disponibile\r\rNuovo set di razioni");
+    MDIalimenti.Nuova_razione.Click();
+    EXPECT_TRUE(d.finiti());
+}
+
+}  // namespace
+}  // namespace mangora

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/errore.h"
+#include "platform/ui/controlli.h"
+#include "platform/ui/elenchi.h"
+#include "platform/ui/form.h"
+#include "platform/ui/griglia.h"
+#include "platform/ui/matrice_controlli.h"
+
+namespace mangora::ui {
+namespace {
+
+int numero_errore(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Errore& e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+// A small form with a list, a text, toggles on two containers and a
+// control array; it counts the events it receives.
+class FormProva : public Form {
+public:
+    FormProva() : Form("prova") {
+        aggiungi(Combo1, "Combo1");
+        aggiungi(Text1, "Text1");
+        aggiungi(Frame1, "Frame1");
+        aggiungi(Option1, "Option1", &Frame1);
+        aggiungi(Option2, "Option2", &Frame1);
+        aggiungi(Option3, "Option3");
+        aggiungi(GroupPush3D1, "GroupPush3D1");
+        aggiungi(Check1, "Check1");
+        aggiungi(Command1, "Command1");
+        Etichette.crea(*this, "Etichette", &Frame1, {0, 1, 2});
+        Combo1.Click = [this] { eventi.push_back("Combo1_Click " + Combo1.Text()); };
+        Combo1.Change = [this] { eventi.push_back("Combo1_Change"); };
+        Text1.Change = [this] { eventi.push_back("Text1_Change " + Text1.Text()); };
+        Option1.Click = [this] { eventi.push_back("Option1_Click"); };
+        Option2.Click = [this] { eventi.push_back("Option2_Click"); };
+        Option3.Click = [this] { eventi.push_back("Option3_Click"); };
+        GroupPush3D1.Click = [this] { eventi.push_back(GroupPush3D1.Value() ? "giu" : "su"); };
+        Check1.Click = [this] { eventi.push_back("Check1_Click " + std::to_string(Check1.Value())); };
+        // A handler that runs another: the button chooses the second item.
+        Command1.Click = [this] {
+            eventi.push_back("Command1_Click");
+            Combo1.ListIndex(1);
+        };
+        Etichette.collega(&Label::Click, [this](int i) { eventi.push_back("Etichette_Click " + std::to_string(i)); });
+        Etichette.collega(&Label::KeyPress, [](int i, int& tasto) { tasto = i == 1 ? 0 : tasto; });
+    }
+    ComboBox Combo1;
+    TextBox Text1;
+    Frame Frame1;
+    OptionButton Option1, Option2, Option3;
+    SSRibbon GroupPush3D1;
+    CheckBox Check1;
+    CommandButton Command1;
+    MatriceControlli<Label> Etichette;
+    std::vector<std::string> eventi;
+};
+
+TEST(Elenchi, ListIndexDaCodiceScatenaClickUnaVoltaSola) {
+    FormProva f;
+    for (const char* v : {"Bovini", "Ovini", "Suini"}) f.Combo1.AddItem(v);
+    f.Combo1.ListIndex(1);
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Combo1_Click Ovini"}));
+    EXPECT_EQ(f.Combo1.Text(), "Ovini");
+
+    // Choosing nothing raises no Click; an index past the end is error 380
+    // and changes nothing.
+    f.eventi.clear();
+    f.Combo1.ListIndex(-1);
+    EXPECT_EQ(numero_errore([&] { f.Combo1.ListIndex(3); }), 380);
+    EXPECT_TRUE(f.eventi.empty());
+    EXPECT_EQ(f.Combo1.ListIndex(), -1);
+    EXPECT_EQ(f.Combo1.Text(), "");
+}
+
+TEST(Elenchi, TestoDaCodiceScatenaChangeMaiClick) {
+    FormProva f;
+    f.Combo1.AddItem("SUINI");
+    f.Combo1.ListIndex(0);
+    f.eventi.clear();
+    f.Combo1.Text("BOVINI");
+    f.Combo1.Text("BOVINI");
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Combo1_Change"}));
+    EXPECT_EQ(f.Combo1.ListIndex(), -1);
+
+    // A list-only combo takes only its items' texts, and chooses the item.
+    f.Combo1.Style(2);
+    f.Combo1.Text("suini");
+    EXPECT_EQ(f.Combo1.ListIndex(), 0);
+    EXPECT_EQ(numero_errore([&] { f.Combo1.Text("EQUINI"); }), 383);
+}
+
+TEST(Elenchi, ElencoOrdinatoConDatiEIndiciCheSeguonoLeVoci) {
+    ListBox l;
+    l.Sorted(true);
+    for (auto [t, d] : {std::pair{"mais", 3L}, std::pair{"Fieno", 2L}, std::pair{"orzo", 4L}, std::pair{"Crusca", 1L}}) {
+        l.AddItem(t);
+        l.ItemData(l.NewIndex(), d);
+    }
+    ASSERT_EQ(l.ListCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(l.ItemData(i), i + 1) << l.List(i);
+    EXPECT_EQ(l.List(0), "Crusca");
+    EXPECT_EQ(l.List(4), "");  // past the end: empty, as the platform read it
+
+    // The chosen item keeps being chosen while others come and go.
+    l.ListIndex(2);  // mais
+    l.AddItem("Avena");
+    EXPECT_EQ(l.List(l.ListIndex()), "mais");
+    l.RemoveItem(0);
+    EXPECT_EQ(l.List(l.ListIndex()), "mais");
+    l.RemoveItem(l.ListIndex());
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_EQ(numero_errore([&] { l.RemoveItem(7); }), 5);
+}
+
+TEST(Interruttori, ValoreDaCodiceScatenaClickSoloSeCambia) {
+    FormProva f;
+    f.GroupPush3D1.Value(true);
+    f.GroupPush3D1.Value(true);
+    f.GroupPush3D1.Value(false);
+    f.Check1.Value(1);
+    f.Check1.Value(1);
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"giu", "su", "Check1_Click 1"}));
+    EXPECT_EQ(numero_errore([&] { f.Check1.Value(3); }), 380);
+}
+
+TEST(Interruttori, UnaSceltaSpegneSoloLeOpzioniDelloStessoContenitore) {
+    FormProva f;
+    f.Option3.Value(true);
+    f.Option1.Value(true);
+    f.Option2.Value(true);
+    EXPECT_FALSE(f.Option1.Value());
+    EXPECT_TRUE(f.Option2.Value());
+    EXPECT_TRUE(f.Option3.Value());  // on another container
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Option3_Click", "Option1_Click", "Option2_Click"}));
+}
+
+TEST(CaselleDiTesto, TestoESelezioneContanoCaratteri) {
+    FormProva f;
+    f.Text1.Text("Proteína grezza");
+    f.Text1.Text("Proteína grezza");
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Text1_Change Proteína grezza"}));
+    EXPECT_EQ(f.Text1.SelStart(), 0);
+    f.Text1.SelStart(6);
+    f.Text1.SelLength(2);
+    EXPECT_EQ(f.Text1.SelText(), "na");
+    f.Text1.SelText("no");
+    EXPECT_EQ(f.Text1.Text(), "Proteíno grezza");
+    EXPECT_EQ(f.Text1.SelStart(), 8);
+    f.Text1.SelStart(100);
+    EXPECT_EQ(f.Text1.SelStart(), 15);
+
+    f.Text1.MaxLength(4);
+    f.Text1.Text("123456");
+    EXPECT_EQ(f.Text1.Text(), "1234");
+}
+
+TEST(Gestori, UnGestoreNeEsegueUnAltro) {
+    FormProva f;
+    f.Combo1.AddItem("a");
+    f.Combo1.AddItem("b");
+    f.Command1.Value(true);
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Command1_Click", "Combo1_Click b"}));
+}
+
+TEST(MatriciDiControlli, IlGestoreRiceveLIndice) {
+    FormProva f;
+    f.Etichette(2).Click();
+    f.Etichette(0).Click();
+    int tasto = 'a';
+    f.Etichette(1).KeyPress(tasto);
+    EXPECT_EQ(tasto, 0);
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Etichette_Click 2", "Etichette_Click 0"}));
+    EXPECT_EQ(f.Etichette(2).Name(), "Etichette");
+    EXPECT_EQ(f.Etichette(2).Index(), 2);
+    EXPECT_EQ(numero_errore([&] { f.Etichette(5); }), 340);
+}
+
+TEST(MatriciDiControlli, UnElementoCaricatoCopiaIlPrimoNascostoECollegato) {
+    FormProva f;
+    f.Etichette(0).Caption("riga");
+    f.Etichette(0).Move(100, 200, 300, 400);
+    f.Etichette.Load(7);
+    Label& nuova = f.Etichette(7);
+    EXPECT_EQ(nuova.Caption(), "riga");
+    EXPECT_EQ(nuova.Width(), 300);
+    EXPECT_FALSE(nuova.Visible());
+    EXPECT_EQ(nuova.Container(), &f.Frame1);
+    EXPECT_EQ(f.Etichette.UBound(), 7);
+    nuova.Click();
+    EXPECT_EQ(f.eventi.back(), "Etichette_Click 7");
+    f.Etichette.Unload(7);
+    EXPECT_FALSE(f.Etichette.esiste(7));
+    EXPECT_EQ(f.controlli().size(), 12u);
+}
+
+TEST(Griglia, CelleRigheESceltaDellaCella) {
+    Grid g;
+    g.Rows(3);
+    g.Cols(3);
+    int cambi = 0;
+    g.RowColChange = [&] { ++cambi; };
+    g.Row(2);
+    g.Col(2);
+    g.Col(2);
+    EXPECT_EQ(cambi, 2);
+    g.Text("12,5");
+    EXPECT_EQ(g.TextMatrix(2, 2), "12,5");
+    g.AddItem("a\tb\tc\td");
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(3, 2), "c");
+    g.RemoveItem(0);
+    EXPECT_EQ(g.TextMatrix(1, 2), "12,5");
+    EXPECT_EQ(numero_errore([&] { g.TextMatrix(3, 0); }), 381);
+    EXPECT_EQ(numero_errore([&] { g.Col(-1); }), 381);
+
+    // A click on a heading leaves the current cell where it was.
+    std::vector<std::string> eventi;
+    g.RowColChange = [&] { eventi.push_back("RowColChange"); };
+    g.Click = [&] { eventi.push_back("Click " + std::to_string(g.MouseRow()) + "," + std::to_string(g.MouseCol())); };
+    g.clic_da_utente(2, 0);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 2);
+    g.clic_da_utente(1, 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(eventi, (std::vector<std::string>{"Click 2,0", "RowColChange", "Click 1,1"}));
+
+    // Down to the headings alone: the current cell stays inside.
+    g.Rows(1);
+    EXPECT_EQ(g.Row(), 0);
+    EXPECT_EQ(g.TopRow(), 0);
+    EXPECT_EQ(numero_errore([&] { g.Rows(0); }), 380);
+}
+
+}  // namespace
+}  // namespace mangora::ui

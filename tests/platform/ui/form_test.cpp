@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ui/controlli.h"
+#include "platform/ui/form.h"
+
+namespace mangora::ui {
+namespace {
+
+// A dialog with OK: its handler hides it. It records its events.
+class FormDialogo : public Form {
+public:
+    FormDialogo() : Form("dialogo") {
+        aggiungi(Command1, "Command1");
+        Command1.Click = [this] {
+            eventi.push_back("OK");
+            Hide();
+        };
+    }
+    void Form_Load() override { eventi.push_back("Load"); }
+    void Form_Activate() override {
+        eventi.push_back("Activate");
+        if (chiudi_subito) Hide();
+    }
+    void Form_Resize() override { eventi.push_back("Resize"); }
+    void Form_QueryUnload(int& Cancel, int modo) override {
+        eventi.push_back("QueryUnload " + std::to_string(modo));
+        Cancel = rifiuta;
+    }
+    void Form_Unload(int&) override { eventi.push_back("Unload"); }
+    CommandButton Command1;
+    std::vector<std::string> eventi;
+    bool chiudi_subito = false;
+    int rifiuta = 0;
+};
+
+// Installs a modal step for the test and removes it at the end.
+struct PassoModale {
+    explicit PassoModale(CicloModale c) : prima(imposta_ciclo_modale(std::move(c))) {}
+    ~PassoModale() { imposta_ciclo_modale(std::move(prima)); }
+    CicloModale prima;
+};
+
+TEST(Form, ShowCaricaUnaVoltaEAttiva) {
+    FormDialogo f;
+    f.Show();
+    f.Show();
+    f.WindowState(vbMaximized);
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Load", "Activate", "Resize"}));
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(Form::attiva_ora(), &f);
+}
+
+TEST(Form, UnloadChiedeEPuoEssereRifiutato) {
+    FormDialogo f;
+    f.Show();
+    f.rifiuta = 1;
+    EXPECT_FALSE(f.chiusura_utente());
+    EXPECT_TRUE(f.Visible());
+    f.rifiuta = 0;
+    EXPECT_TRUE(f.Unload());
+    EXPECT_FALSE(f.Visible());
+    EXPECT_FALSE(f.caricata());
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Load", "Activate", "QueryUnload 0", "QueryUnload 1", "Unload"}));
+}
+
+TEST(FormModale, ShowModaleTornaQuandoLaFormSiNasconde) {
+    FormDialogo f;
+    f.chiudi_subito = true;
+    f.Show(vbModal);
+    EXPECT_FALSE(f.Visible());
+    EXPECT_FALSE(f.modale());
+}
+
+TEST(FormModale, IlCicloDelTestRispondeAlPostoDellUtente) {
+    FormDialogo f;
+    std::vector<std::string> passi;
+    PassoModale p([&](Form& m) {
+        passi.push_back(m.Name() + (m.modale() ? " modale" : ""));
+        f.Command1.Click();
+    });
+    f.Show(vbModal);
+    f.eventi.push_back("dopo Show");
+    EXPECT_EQ(passi, (std::vector<std::string>{"dialogo modale"}));
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Load", "Activate", "OK", "dopo Show"}));
+}
+
+TEST(FormModale, SenzaNessunoCheLaNascondaNonSiBlocca) {
+    FormDialogo f;
+    PassoModale p(nullptr);
+    EXPECT_THROW(f.Show(vbModal), std::logic_error);
+    EXPECT_FALSE(f.modale());
+}
+
+TEST(Form, EndNonEUnErroreDelProgramma) {
+    bool preso_come_errore = false;
+    try {
+        try {
+            End();
+        } catch (const std::exception&) {
+            preso_come_errore = true;
+        }
+    } catch (const FineProgramma&) {
+    }
+    EXPECT_FALSE(preso_come_errore);
+}
+
+}  // namespace
+}  // namespace mangora::ui
