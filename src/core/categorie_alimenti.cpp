@@ -2,6 +2,7 @@
 
 #include "core/avvisi.h"
 #include "core/stato.h"
+#include "main_window/mdi_alimenti.h"
 #include "platform/ui/dialoghi.h"
 
 namespace mangora {
@@ -20,13 +21,13 @@ void carica_categorie_alimenti() {
     });
 }
 
-void riempi_combo_categoria_alimenti(std::vector<std::string>& Combo1) {
-    proteggi("riempi_combo_categoria_alimenti", [&] {
-        Combo1.clear();
+void riempi_combo_categoria_alimenti() {
+    proteggi("riempi_combo_categoria_alimenti", [] {
+        MDIalimenti.Combo1.Clear();
         tab_appoggio = db_alimenti.apri_tabella("categoria");
         if (tab_appoggio.eof()) return;
         for (tab_appoggio.move_first(); !tab_appoggio.eof(); tab_appoggio.move_next())
-            if (!tab_appoggio("nome").null()) Combo1.push_back(tab_appoggio("nome").testo());
+            if (!tab_appoggio("nome").null()) MDIalimenti.Combo1.AddItem(tab_appoggio("nome").testo());
     });
 }
 

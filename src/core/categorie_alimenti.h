@@ -4,7 +4,6 @@
 // abbreviation, one admitted text per row in its field "nome"; the feed
 // categories are the list "categoria".
 #include <string>
-#include <vector>
 
 namespace mangora {
 
@@ -13,9 +12,9 @@ namespace mangora {
 // loading with the error report, the names before it staying loaded.
 void carica_categorie_alimenti();
 
-// Fills the category list box of the main window (its items, given here as
-// the list of texts it shows) with the names of "categoria", skipping Nulls.
-void riempi_combo_categoria_alimenti(std::vector<std::string>& Combo1);
+// Fills the main window's category list box `MDIalimenti.Combo1` with the
+// names of "categoria", skipping Nulls.
+void riempi_combo_categoria_alimenti();
 
 // Adds `appoggio` to the list open in `tab_appoggio`; the caller has checked
 // and confirmed the name.

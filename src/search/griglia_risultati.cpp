@@ -5,12 +5,10 @@
 namespace mangora {
 
 void imposta_griglia_risultati() {
-    auto& g = griglia_risultati;
-    g.Rows = 4;
-    g.TextMatrix.resize(4);
-    for (auto& riga : g.TextMatrix) riga.resize(static_cast<std::size_t>(g.Cols));
-    g.Row = 3;
-    for (auto& cella : g.TextMatrix[3]) cella.clear();
+    auto& g = griglia_risultati();
+    g.Row(3);
+    for (int c = 0; c < g.Cols(); ++c) g.TextMatrix(3, c, "");
+    g.Rows(4);
 }
 
 }  // namespace mangora

@@ -4,6 +4,7 @@
 
 #include "core/database_alimenti.h"
 #include "core/stato.h"
+#include "main_window/mdi_alimenti.h"
 #include "database_archivi_prova.h"
 #include "support/fixture_db.h"
 
@@ -34,6 +35,12 @@ protected:
     const std::string file = cartella.file("analisi.mdb");
 };
 
+std::vector<std::string> voci_combo1() {
+    std::vector<std::string> voci;
+    for (int i = 0; i < MDIalimenti.Combo1.ListCount(); ++i) voci.push_back(MDIalimenti.Combo1.List(i));
+    return voci;
+}
+
 std::vector<std::string> numerati(int n) {
     std::vector<std::string> v;
     for (int i = 1; i <= n; ++i) v.push_back("CAT" + std::to_string(i));
@@ -48,9 +55,9 @@ TEST_F(Categorie, UnNomeNullFermaIlCaricamentoLaDoveSiTrova) {
                                                          "", "", ""}));
     EXPECT_EQ(foglio_excel, "analisi.xlsx");  // the opening went on
 
-    std::vector<std::string> combo = {"vecchio"};
-    riempi_combo_categoria_alimenti(combo);  // the list box skips the Null
-    EXPECT_EQ(combo, (std::vector<std::string>{"F.FIENO", "F.F.VERDE", "F.SOTTOPRODOTTI"}));
+    MDIalimenti.Combo1.AddItem("vecchio");
+    riempi_combo_categoria_alimenti();  // the list box skips the Null
+    EXPECT_EQ(voci_combo1(), (std::vector<std::string>{"F.FIENO", "F.F.VERDE", "F.SOTTOPRODOTTI"}));
 }
 
 TEST_F(Categorie, UnaQuindicesimaRigaDaErroreETieneLePrimeQuattordici) {
@@ -63,9 +70,9 @@ TEST_F(Categorie, UnaQuindicesimaRigaDaErroreETieneLePrimeQuattordici) {
 TEST_F(Categorie, UnElencoVuotoNonCaricaNulla) {
     riapri_con({});
     EXPECT_EQ(nomi_caricati(), std::vector<std::string>(14));
-    std::vector<std::string> combo = {"vecchio"};
-    riempi_combo_categoria_alimenti(combo);
-    EXPECT_TRUE(combo.empty());
+    MDIalimenti.Combo1.AddItem("vecchio");
+    riempi_combo_categoria_alimenti();
+    EXPECT_TRUE(voci_combo1().empty());
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
@@ -76,14 +83,12 @@ TEST_F(Categorie, SenzaTabellaCategoriaNonRestanoINomiDiPrima) {
         .avviso("Errore nella sub riempi_combo_categoria_alimenti\r3078");
     Apri_db1();
     EXPECT_EQ(nomi_caricati(), std::vector<std::string>(14));
-    std::vector<std::string> combo;
-    riempi_combo_categoria_alimenti(combo);
+    riempi_combo_categoria_alimenti();
     EXPECT_TRUE(dialoghi.finiti());
 }
 
 TEST_F(Categorie, AggiungeECancellaNomiDellElencoAperto) {
-    std::vector<std::string> combo;
-    riempi_combo_categoria_alimenti(combo);  // leaves tab_appoggio on "categoria"
+    riempi_combo_categoria_alimenti();  // leaves tab_appoggio on "categoria"
     appoggio = "C.NUOVA";
     Agg_rec_clas();
     auto tutte = righe_tabella(db_alimenti, "categoria");

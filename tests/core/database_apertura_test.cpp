@@ -136,18 +136,20 @@ TEST_F(AperturaDb, ApriDb2AggiornaIlSecondoDatabaseSenzaCrearneOrdPar) {
 TEST_F(AperturaDb, OgniAperturaSvuotaLaGrigliaDeiRisultati) {
     crea_db_vecchio(cartella.file("a.mdb"));
     for (auto apri : {Apri_db1, Apri_db2}) {
-        auto& g = griglia_risultati;
-        g.Rows = 9;
-        g.Cols = 3;
-        g.TextMatrix.assign(9, std::vector<std::string>{"x", "y", "z"});
-        g.Row = 7;
+        auto& g = griglia_risultati();
+        g.Cols(3);
+        g.Rows(9);
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 3; ++c) g.TextMatrix(r, c, "x");
+        g.Row(7);
         db_attivo = db_secondo = cartella.file("a.mdb");
         apri();
-        EXPECT_EQ(g.Rows, 4);
-        EXPECT_EQ(g.Row, 3);
-        ASSERT_EQ(g.TextMatrix.size(), 4u);
-        EXPECT_EQ(g.TextMatrix[3], (std::vector<std::string>{"", "", ""}));
-        EXPECT_EQ(g.TextMatrix[2], (std::vector<std::string>{"x", "y", "z"}));  // headings stay
+        EXPECT_EQ(g.Rows(), 4);
+        EXPECT_EQ(g.Row(), 3);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(g.TextMatrix(3, c), "");
+            EXPECT_EQ(g.TextMatrix(2, c), "x");  // headings stay
+        }
     }
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
