@@ -24,6 +24,9 @@ void azzera_stato_core() {
     tab_perc_specie = {};
     foglio_excel.clear();
     specie_attiva.clear();
+    tab_appoggio = {};
+    appoggio.clear();
+    nomi_categorie_alimenti.fill({});
     flag_calcolato.fill(0);
 }
 

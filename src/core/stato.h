@@ -48,7 +48,8 @@ inline db::Recordset tab_ord_specie;
 inline db::Recordset tab_limiti_specie;
 inline db::Recordset tab_perc_specie;
 
-// The active species ("BOVINI", "SUINI", ...): first item of the species list.
+// The active species ("BOVINI", "SUINI", ...): first item of the species list;
+// names its tables and template database.
 inline std::string specie_attiva;
 
 // Per row of a calculated feed parameter (0..100): 1.0 when the last feed
@@ -57,6 +58,14 @@ inline std::array<float, 101> flag_calcolato{};
 
 // File name, in the program folder, of the companion workbook of the active feed database.
 inline std::string foglio_excel;
+
+// The one scratch table handle, re-opened by each user on the table it needs,
+// and the scratch value that hands a text from one procedure to the next.
+inline db::Recordset tab_appoggio;
+inline std::string appoggio;
+
+// Names of the feed categories 1 to 14 of the open feed database (place 0 unused).
+inline std::array<std::string, 15> nomi_categorie_alimenti;
 
 void azzera_stato_core();  // tests start from here
 

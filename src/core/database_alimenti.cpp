@@ -1,0 +1,86 @@
+#include "core/database_alimenti.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/aggiornamenti_db.h"
+#include "core/avvisi.h"
+#include "core/categorie_alimenti.h"
+#include "core/stato.h"
+#include "parameters/foglio_calcolo.h"
+#include "parameters/stato.h"
+#include "platform/percorsi.h"
+#include "search/griglia_risultati.h"
+
+namespace mangora {
+
+namespace {
+
+const std::array<std::string, 5> tabelle_param = {"", "param_class", "param_inp", "param_puri", "param_calc"};
+const std::array<std::string, 5> tabelle_dati = {"", "dati_class", "dati_inp", "dati_puri", "dati_calc"};
+
+// What both openings do: the database, its definition and value tables, and
+// the upgrades their layout asks for. The upgrades of the definition tables
+// and the widening of "dati_class" open the database again from the start
+// before they return; the steps after them then find their work done.
+void apri_tabelle(const std::string& quale, const std::string& percorso) {
+    auto h = handle_db_alimenti(quale);
+    h.db = db::Database::apri(percorso);
+    h.tab_param[1] = h.db.apri_tabella(tabelle_param[1]);
+    if (h.tab_param[1].numero_campi() < 6) add_field_db_campistampa(quale);
+    if (!h.tab_param[1].ha_campo("Brill")) add_field_brill(quale);
+    if (!h.tab_param[1].ha_campo("Brill-Fattore")) add_field_fattore_brill(quale);
+    for (int k = 2; k <= 4; ++k) h.tab_param[k] = h.db.apri_tabella(tabelle_param[k]);
+    h.tab_dati[1] = h.db.apri_tabella(tabelle_dati[1]);
+    if (h.tab_dati[1].numero_campi() < 51) add_field_db_class(dir_programma, quale);
+    if (!h.db.esiste_indice(tabelle_dati[1], "codice")) aggiungi_campo_codice(quale);
+    for (int k = 2; k <= 4; ++k) h.tab_dati[k] = h.db.apri_tabella(tabelle_dati[k]);
+}
+
+// The workbook lies in the program folder, whatever folder holds the database.
+void prepara_foglio_compagno() {
+    foglio_excel = nome_foglio_compagno(db_attivo);
+    if (esiste_file(dir_programma + foglio_excel)) return;
+    const std::string modello = dir_programma + "formule.xlsx";
+    if (!esiste_file(modello)) throw Errore(err::file_non_trovato);
+    std::error_code ec;
+    std::filesystem::copy_file(trova_percorso(modello), dir_programma + foglio_excel, ec);
+    if (ec) throw Errore(err::permesso_negato);
+}
+
+}  // namespace
+
+HandleDbAlimenti handle_db_alimenti(const std::string& quale) {
+    if (quale == "1") return {db_alimenti, tab_param, tab_dati, Apri_db1};
+    return {db_alimenti2, tab_param2, tab_dati2, Apri_db2};
+}
+
+std::string nome_foglio_compagno(const std::string& percorso_db) {
+    const std::string nome = nome_di(normalizza_percorso(percorso_db));
+    if (nome.size() < 4) throw Errore(err::chiamata_non_valida);
+    return nome.substr(0, nome.size() - 4) + ".xlsx";
+}
+
+void Apri_db1() {
+    proteggi("Apri_db1", [] {
+        apri_tabelle("1", db_attivo);
+        tab_interne = db_alimenti.apri_tabella("interne");
+        if (!db_alimenti.esiste_tabella("ord_par"))
+            Aggiungi_tabella_db_ordpar();
+        else
+            tab_ord_par = db_alimenti.apri_tabella("ord_par");
+        carica_categorie_alimenti();
+        imposta_griglia_risultati();
+        prepara_foglio_compagno();
+        Apri_foglio(formule_esterne_attive, "");
+    });
+}
+
+void Apri_db2() {
+    proteggi("Apri_db2", [] {
+        apri_tabelle("2", db_secondo);
+        imposta_griglia_risultati();
+    });
+}
+
+}  // namespace mangora

@@ -1,0 +1,15 @@
+#pragma once
+// Shared state of the feed search window, as far as other subsystems touch it.
+#include "platform/ui/griglia.h"
+
+namespace mangora {
+
+// The result grid of the search window (`Ricerca.Grid3`): rows 0 to 2 are
+// headings (row 1 the kind, row 2 the field of each column), the found feeds
+// follow, column 0 holds each feed's record number. Touching it gives it the
+// rows of its design first, as touching a control loads its window.
+ui::Grid& griglia_risultati();
+
+void azzera_stato_search();  // tests start from here
+
+}  // namespace mangora
