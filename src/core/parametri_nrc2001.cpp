@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/avvisi.h"
+#include "core/database_alimenti.h"
 #include "core/stato.h"
 #include "parameters/catalogo.h"
 #include "parameters/ordine_parametri.h"
+#include "requirements/configurazione_specie.h"
 
 namespace mangora {
 
@@ -79,8 +81,10 @@ bool scrivi_parametri_puri_nrc2001() {
 void esci_verifica_parametri_puri() {
     proteggi("esci_verifica_parametri_puri", [] {
         if (!scrivi_parametri_puri_nrc2001()) return;
+        Apri_db1();
         Ord_par();
         paramsp();
+        Apri_conf_specie();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "core/parametri_nrc2001.h"
 
+#include "parameters/avvio_spedito.h"
 #include "parameters/banco_parametri.h"
 #include "parameters/catalogo.h"
 #include "parameters/ordine_parametri.h"
@@ -136,6 +137,77 @@ TEST_F(ParametriNrc2001, RigaMancanteFermaDopoLeRigheGiaScritteSenzaRicaricare) 
     t.indice("parabb");
     t.seek("=", "PAF-NRC");
     EXPECT_TRUE(t.nomatch());  // so the next start tries again
+}
+
+}  // namespace
+}  // namespace mangora
+
+namespace mangora {
+namespace {
+
+// The shipped feed database made older: its order without the four
+// abbreviations and its pure rows 46..49 free again.
+class ParametriNrc2001Spediti : public test::AvvioSpedito {
+protected:
+    void togli_parametri_nrc2001() {
+        db::Database feed = db::Database::apri(db_attivo);
+        db::Recordset ord = feed.apri_tabella("ord_par");
+        ord.indice("ordine");
+        db::Recordset puri = feed.apri_tabella("param_puri");
+        puri.indice("n");
+        for (int n = 46; n <= 49; ++n) {
+            ord.seek("=", 100 + n);
+            ord.edit();
+            ord("parabb") = "";
+            ord.update();
+            puri.seek("=", n);
+            puri.edit();
+            puri(0) = "Libero";
+            puri(4) = db::Valore();
+            puri.update();
+        }
+    }
+    std::string nome_puro(int n) {
+        tab_param[3].indice("n");
+        tab_param[3].seek("=", n);
+        return tab_param[3](0).testo();
+    }
+};
+
+TEST_F(ParametriNrc2001Spediti, IlDatabaseSpeditoLiHaGia) {
+    if (!spedito()) GTEST_SKIP() << "shipped databases not generated in this tree";
+    apri_modello("BOVINI");
+    esci_verifica_parametri_puri();
+    EXPECT_TRUE(d.mostrati.empty());
+    EXPECT_EQ(nome_puro(46), "Fatt.Tratt.Fisico NRC01");
+    EXPECT_EQ(num_par_ord[2][49], 49);
+}
+
+TEST_F(ParametriNrc2001Spediti, InstallaRicaricaEAlRiavvioNonRipete) {
+    if (!spedito()) GTEST_SKIP() << "shipped databases not generated in this tree";
+    togli_parametri_nrc2001();
+    apri_modello("BOVINI");
+    ASSERT_EQ(n_param_tipo[3], 45);
+    tab_ord_specie = {};
+
+    esci_verifica_parametri_puri();
+    EXPECT_TRUE(d.mostrati.empty());
+    EXPECT_GT(n_param_tipo[3], 49);  // the rows after 49 are active again
+    for (int n = 46; n <= 49; ++n) EXPECT_EQ(num_par_ord[2][n], n);
+    EXPECT_EQ(nome_par[3][47], "PG.Fraz.A bags NRC01");
+    EXPECT_TRUE(tab_ord_specie.aperto());  // the species configuration was opened again
+
+    {
+        tab_param[3].indice("n");
+        tab_param[3].seek("=", 46);
+        tab_param[3].edit();
+        tab_param[3](0) = "Nome dell'utente";
+        tab_param[3].update();
+    }
+    apri_modello("BOVINI");
+    esci_verifica_parametri_puri();
+    EXPECT_EQ(nome_puro(46), "Nome dell'utente");
+    EXPECT_TRUE(d.mostrati.empty());
 }
 
 }  // namespace
