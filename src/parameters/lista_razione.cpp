@@ -1,5 +1,8 @@
 #include "parameters/lista_razione.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "masks/stato.h"
@@ -26,7 +29,7 @@ void riga_lista(int r, int tipo, int n) {
 }
 
 void avvisa_lista_mancante(float categoria, const std::string& tipo) {
-    avviso("Nella tabella degli ordini della specie non c'è l'elenco \"" + tipo + "\" della categoria " +
+    avviso("Nella tabella \"ord_" + specie_attiva + "\" non c'è l'elenco \"" + tipo + "\" della categoria " +
                testo_numero(categoria) + " per il profilo \"" + tecnico_attivo + "\"." +
                "\rSi useranno tutti i parametri attivi nell'ordine del catalogo.",
            "Elenco parametri");

@@ -39,6 +39,7 @@ protected:
         Ord_par();
         paramsp();
         tab_ord_specie = feed.apri_tabella("ord_BOVINI");
+        specie_attiva = "BOVINI";
         tecnico_attivo = "Base";
     }
 };
@@ -165,7 +166,7 @@ TEST_F(ListaRazione, OltreDuecentoRigheSiFermaConLErrore) {
 
 TEST_F(ListaRazione, RigaMancanteSiSegnalaESiUsanoTuttiIParametri) {
     prepara(5, 5, {{1, "ordine", "Base", {1, 2}}, {2, "ordine", "Altro", {3, 4}}});
-    d.avviso("della categoria 2 per il profilo \"Base\"");
+    d.avviso("Nella tabella \"ord_BOVINI\" non c'è l'elenco \"ordine\" della categoria 2 per il profilo \"Base\".");
     ord_par_raz(2, 1, "ordine");
     ASSERT_EQ(d.mostrati.size(), 1u);
     EXPECT_EQ(d.mostrati[0].titolo, "Elenco parametri");
