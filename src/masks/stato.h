@@ -11,7 +11,6 @@ namespace mangora {
 inline std::array<std::array<float, 301>, 6> valori_masc{};
 // (column 0..2, row 0..200): texts of the masks.
 inline std::array<std::array<std::string, 201>, 3> testi_masc;
-
 // Per mask 0..5: the number of items the mask pages through.
 inline std::array<std::int16_t, 6> n_voci_maschera{};
 // One-shot skip of the next recalculation (1 = skip once).

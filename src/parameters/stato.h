@@ -38,6 +38,18 @@ inline std::array<std::int16_t, 201> pos_par_raz{};
 inline std::string ordine_base_par_inp, ordine_base_par_puri, ordine_base_par_calc;
 inline std::string ordine_par_inp, ordine_par_puri, ordine_par_calc;
 
+// Ration parameter list of the active category and profile, rows 1..200.
+// Rows 1..n_param_raz follow the species' list; the other active input and
+// calculated parameters follow up to n_righe_par_raz.
+inline std::int16_t n_param_raz = 0;
+inline std::int16_t n_righe_par_raz = 0;
+inline std::array<std::int16_t, 201> slot_par_raz{};   // parameter number of row r
+inline std::array<std::int16_t, 201> tipo_par_raz{};   // 2 input, 4 calculated
+inline std::array<std::int16_t, 201> esp_alim_raz{};   // feed value × 10^k when loaded
+inline std::array<std::int16_t, 201> esp_concentr{};   // concentration display × 10^k
+inline std::int16_t riga_par_ottimizzazione = 0;       // row of input parameter 6, the price
+inline float categoria_par_raz = 0;                    // category of the last list built
+
 // The one workbook held open (see foglio_calcolo.h) and the companion workbook's switches.
 inline std::optional<sheet::Cartella> cartella_excel;  // the held workbook, while foglio_aperto = 1
 inline int foglio_aperto = 0;            // 1 while a workbook is held
@@ -45,6 +57,8 @@ inline int formule_esterne_attive = 0;   // 1 while the user formulas of the com
 inline std::array<std::string, 301> testi_foglio;  // texts written into one workbook row
 inline int colonna_cursore = 0;          // workbook column of the active species and category
 
+// Empties the catalogue arrays, counts and num_par_ord before a build.
+void azzera_catalogo();
 void azzera_stato_parameters();  // tests start from here
 
 }  // namespace mangora

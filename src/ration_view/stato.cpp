@@ -7,6 +7,7 @@ void azzera_stato_ration_view() {
     nome_riga_corn.fill({});
     suffisso_riga_corn.fill({});
     for (auto& r : regole_score) r.fill(0);
+    rapporto_righe_indicatori.fill({});
 }
 
 }  // namespace mangora

@@ -16,6 +16,11 @@ inline std::array<std::string, 41> suffisso_riga_corn;
 // weight of a deficiency, weight of an excess.
 inline std::array<std::array<std::int16_t, 5>, 51> regole_score{};
 
+// Column 4 of the indicator grid (grafico.Grid2), per row 0..29: the ratio
+// setting of the row, a parameter code in its first three characters and a
+// power of ten in its last two ("007-NDF-02"). The window shows it.
+inline std::array<std::string, 30> rapporto_righe_indicatori;
+
 void azzera_stato_ration_view();  // tests start from here
 
 }  // namespace mangora

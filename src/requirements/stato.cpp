@@ -11,6 +11,7 @@ void azzera_stato_requirements() {
     tab_ordine_modello = {};
     tab_limiti_modello = {};
     tab_perc_modello = {};
+    tecnico_attivo.clear();
 }
 
 }  // namespace mangora

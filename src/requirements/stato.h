@@ -1,5 +1,7 @@
 #pragma once
 // Shared state of the species configuration and the requirement models.
+#include <string>
+
 #include "platform/db/db.h"
 
 namespace mangora {
@@ -26,6 +28,8 @@ inline db::Database db_modello_specie;
 inline db::Recordset tab_ordine_modello;
 inline db::Recordset tab_limiti_modello;
 inline db::Recordset tab_perc_modello;
+// The active nutritionist profile: key "nome" of the species tables' rows.
+inline std::string tecnico_attivo;
 
 void azzera_stato_requirements();  // tests start from here
 

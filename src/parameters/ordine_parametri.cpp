@@ -1,0 +1,102 @@
+#include "parameters/ordine_parametri.h"
+
+#include "core/avvisi.h"
+#include "core/stato.h"
+#include "parameters/stato.h"
+#include "platform/numeri.h"
+
+namespace mangora {
+
+namespace {
+
+constexpr std::size_t lunghezza_ordine = 800;
+
+// Character position (1-based, as the order strings count) of the first
+// occurrence of `abbreviazione` in `ordine`; 0 when absent.
+std::size_t posizione(const std::string& ordine, const std::string& abbreviazione) {
+    auto p = ordine.find(abbreviazione);
+    return p == std::string::npos ? 0 : p + 1;
+}
+
+void riempi(std::string& s, std::size_t n) {
+    if (s.size() < n) s.append(n - s.size(), ' ');
+}
+
+}  // namespace
+
+std::string abbreviazione_8(std::string abbreviazione) {
+    riempi(abbreviazione, 8);
+    return abbreviazione;
+}
+
+std::string* ordine_par(int tipo) {
+    switch (tipo) {
+        case 2: return &ordine_par_inp;
+        case 3: return &ordine_par_puri;
+        case 4: return &ordine_par_calc;
+        default: return nullptr;
+    }
+}
+
+std::string* ordine_base_par(int tipo) {
+    switch (tipo) {
+        case 2: return &ordine_base_par_inp;
+        case 3: return &ordine_base_par_puri;
+        case 4: return &ordine_base_par_calc;
+        default: return nullptr;
+    }
+}
+
+std::string testo_slot(const std::string& ordine, int slot) {
+    std::size_t inizio = 8 * static_cast<std::size_t>(slot) - 8;
+    return inizio < ordine.size() ? ordine.substr(inizio, 8) : std::string();
+}
+
+bool contiene(const std::string& testo, const std::string& cercato) {
+    return !testo.empty() && testo.find(cercato) != std::string::npos;
+}
+
+// Rows are read in stored order, the order in which the 300 slots were
+// written: rows 1-100 input, 101-200 pure, the rest calculated.
+void Ord_par() {
+    ordine_par_inp.clear();
+    ordine_par_puri.clear();
+    ordine_par_calc.clear();
+    proteggi("Ord_par", [] {
+        tab_ord_par = db_alimenti.apri_tabella("ord_par");
+        tab_ord_par.move_first();
+        if (tab_ord_par.eof()) throw Errore(err::nessun_record_corrente);
+        for (int riga = 1; !tab_ord_par.eof(); ++riga) {
+            std::string slot = tab_ord_par("parabb").testo_o_vuoto();
+            slot.resize(8, ' ');
+            (riga <= 100 ? ordine_par_inp : riga <= 200 ? ordine_par_puri : ordine_par_calc) += slot;
+            tab_ord_par.move_next();
+        }
+        for (auto* o : {&ordine_par_inp, &ordine_par_puri, &ordine_par_calc}) riempi(*o, lunghezza_ordine);
+    });
+}
+
+void num_par(int tipo, std::string& abbreviazione, int n) {
+    proteggi("num_par", [&] {
+        abbreviazione = abbreviazione_8(std::move(abbreviazione));
+        const std::string* ordine = ordine_par(tipo);
+        if (!ordine) return;
+        std::size_t p = posizione(*ordine, abbreviazione);
+        if (p == 0) return;
+        int slot = CInt((static_cast<double>(p) + 7) / 8);
+        if (slot > 100) throw Errore(err::indice_fuori_intervallo);
+        num_par_ord[tipo - 1][slot] = static_cast<std::int16_t>(n);
+    });
+}
+
+void num_par2(std::string& abbreviazione, int tipo, int valore) {
+    abbreviazione = abbreviazione_8(std::move(abbreviazione));
+    if (tipo != 2 && tipo != 4) return;
+    std::size_t p = posizione(*ordine_par(tipo), abbreviazione);
+    if (p == 0) return;
+    int codice = CInt(100.0 * tipo / 2 + (static_cast<double>(p) + 7) / 8 - 100);
+    if (codice < 0 || codice > 200) throw Errore(err::indice_fuori_intervallo);
+    pos_par_raz[codice] = static_cast<std::int16_t>(valore);
+}
+
+}  // namespace mangora
