@@ -1,17 +1,14 @@
-// Entry point of Mangora: Qt draws the forms; the launcher greets the user
-// in front of the main window.
-#include "main_window/internet.h"
-#include "main_window/mdi_alimenti.h"
+// Entry point of Mangora: Qt draws the forms; the start-up sequence leaves
+// the launcher in front of the minimised main window.
+#include "core/avvio.h"
+#include "platform/ui/ambiente.h"
 #include "platform/ui/qt/renderer.h"
 
 int main(int argc, char** argv) {
     using namespace mangora;
     ui::qt::Applicazione applicazione(argc, argv);
     try {
-        Internet.Show();
-        MDIalimenti.Load();
-        MDIalimenti.WindowState(ui::vbMinimized);
-        Internet.Show();
+        Main();
     } catch (const ui::FineProgramma&) {
         return 0;
     }

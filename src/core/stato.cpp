@@ -3,6 +3,8 @@
 namespace mangora {
 
 void azzera_stato_core() {
+    nrec_tastiera = 401;
+    nrec_media = 402;
     dir_programma.clear();
     for (auto* t : {&percorso_db_salvato, &file_razioni, &file_formule, &font_stampa_nome, &font_stampa_dim,
                     &nome_ditta, &localita, &nome_utente})

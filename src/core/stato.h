@@ -7,6 +7,10 @@
 
 namespace mangora {
 
+// Record numbers reserved for a feed typed in by hand and for averages.
+inline float nrec_tastiera = 401;
+inline float nrec_media = 402;
+
 // The program folder with its trailing separator: prefix of every working file.
 inline std::string dir_programma;
 

@@ -4,9 +4,12 @@
 #include "core/stato.h"
 #include "main_window/funzione_non_disponibile.h"
 #include "main_window/stato.h"
+#include "parameters/catalogo.h"
 #include "parameters/foglio_calcolo.h"
+#include "parameters/ordine_parametri.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
+#include "requirements/configurazione_specie.h"
 
 namespace mangora {
 
@@ -62,6 +65,15 @@ FormMDIalimenti::FormMDIalimenti() : ui::Form("MDIalimenti", Tipo::mdi) {
     progetta_pannello();
     progetta_menu();
     Esci.Click = [this] { Esci_Click(); };
+    Combo3.Click = [this] { Combo3_Click(); };
+}
+
+void FormMDIalimenti::Combo3_Click() {
+    if (modo_lavoro == 5) config_modificata = 1;
+    specie_attiva = Combo3.Text();
+    Ord_par();
+    paramsp();
+    Apri_conf_specie();
 }
 
 void FormMDIalimenti::progetta_striscia() {

@@ -52,6 +52,9 @@ public:
     void Form_Unload(int& Cancel) override;
     // "Esci": offers to save a modified set, lets go of the workbook, ends the program.
     void Esci_Click();
+    // The species list: the chosen species becomes the active one and the
+    // parameter model and species configuration are rebuilt for it.
+    void Combo3_Click();
 
 private:
     void progetta_striscia();

@@ -1,0 +1,40 @@
+#include "core/avvio.h"
+
+#include <gtest/gtest.h>
+
+#include "core/stato.h"
+#include "main_window/mdi_alimenti.h"
+#include "main_window/stato.h"
+#include "parameters/stato.h"
+#include "platform/print/caratteri_stampante.h"
+#include "platform/ui/form.h"
+#include "support/cartella_programma.h"
+#include "support/dialoghi_scriptati.h"
+
+namespace mangora {
+namespace {
+
+// The shipped program folder starts without a single message box and leaves
+// the main window waiting, minimised, on the shipped feed database.
+TEST(Avvio, LaCartellaSpeditaParteSenzaMessaggi) {
+    test::CartellaProgramma cartella;
+    test::DialoghiScriptati d;
+    print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+    Main();
+    print::imposta_famiglie_caratteri_stampante(std::nullopt);
+    for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
+    EXPECT_EQ(db_attivo, cartella.con_separatore() + "analisi.mdb");
+    EXPECT_EQ(MDIalimenti.Label2.Caption(), "DB attivo : " + db_attivo);
+    EXPECT_TRUE(MDIalimenti.Caption().ends_with(" - Utente: " + nome_utente));
+    EXPECT_EQ(MDIalimenti.WindowState(), ui::vbMinimized);
+    EXPECT_EQ(specie_attiva, "BOVINI");
+    ASSERT_EQ(MDIalimenti.Combo3.ListCount(), 5);
+    EXPECT_EQ(MDIalimenti.Combo3.List(4), "CAPRINI");
+    EXPECT_EQ(modo_lavoro, 0);
+    EXPECT_GT(n_param_tipo[2], 0);
+    EXPECT_EQ(num_par_ord[1][1], 1);  // input slot 1 is parameter 1
+    EXPECT_TRUE(tab_ord_specie.aperto());
+}
+
+}  // namespace
+}  // namespace mangora
