@@ -7,7 +7,6 @@
 #include "database_archivi_prova.h"
 #include "support/fixture_db.h"
 #include "parameters/stato.h"
-#include "platform/percorsi.h"
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 #include "search/stato.h"
@@ -35,7 +34,6 @@ protected:
 };
 
 TEST_F(DatiSpediti, AnalisiSiApreSenzaMessaggiNeAggiornamenti) {
-    if (!esiste_file(cartella.file("analisi.mdb"))) GTEST_SKIP() << "shipped databases not generated in this tree";
     std::string prima;
     {
         auto d = db::Database::apri(cartella.file("analisi.mdb"));
@@ -62,7 +60,6 @@ std::vector<std::vector<db::Valore>> come_nella_tabella(db::Database& d, const s
 }
 
 TEST_F(DatiSpediti, OgniSpecieCreaLeSueTabelleAlPrimoUsoEPoiLeRiapre) {
-    if (!esiste_file(cartella.file("analisi.mdb"))) GTEST_SKIP() << "shipped databases not generated in this tree";
     db_attivo = cartella.file("analisi.mdb");
     Apri_db1();
     for (const std::string specie : {"BOVINI", "SUINI", "EQUINI", "OVINI", "CAPRINI"}) {
