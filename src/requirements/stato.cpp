@@ -12,6 +12,8 @@ void azzera_stato_requirements() {
     tab_limiti_modello = {};
     tab_perc_modello = {};
     tecnico_attivo.clear();
+    nomi_tecnici.fill({});
+    specie_configurata.clear();
 }
 
 }  // namespace mangora

@@ -1,5 +1,6 @@
 #pragma once
 // Shared state of the species configuration and the requirement models.
+#include <array>
 #include <string>
 
 #include "platform/db/db.h"
@@ -28,6 +29,11 @@ inline db::Database db_modello_specie;
 inline db::Recordset tab_ordine_modello;
 inline db::Recordset tab_limiti_modello;
 inline db::Recordset tab_perc_modello;
+
+// The profiles of the active species (1..10; "" = free), as listed in
+// MDIalimenti.Combo4, and the species whose configuration is open.
+inline std::array<std::string, 11> nomi_tecnici;
+inline std::string specie_configurata;
 
 // The active nutritionist profile: key "nome" of the species tables' rows.
 inline std::string tecnico_attivo;

@@ -7,6 +7,8 @@
 #include "core/stato.h"
 #include "database_archivi_prova.h"
 #include "support/fixture_db.h"
+#include "main_window/mdi_alimenti.h"
+#include "parameters/stato.h"
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 
@@ -157,8 +159,10 @@ TEST_F(TabelleSpecie, LeTabelleEsistentiSiApronoSenzaRicrearle) {
         }
     }
     tab_ord_specie = tab_limiti_specie = {};
+    // An order table without rows has no parameter list to build: said, not recreated.
+    dialoghi.avviso("non c'è l'elenco \"ordine\"");
     Apri_conf_specie();
-    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_TRUE(dialoghi.finiti());
     EXPECT_EQ(tab_ord_specie.nome_tabella(), "ord_BOVINI");
     EXPECT_EQ(tab_ord_specie.record_count(), 0);
     EXPECT_EQ(tab_limiti_specie.record_count(), 0);
@@ -186,10 +190,11 @@ TEST_F(TabelleSpecie, LeTabelleFattoriSiCreanoInsiemeESonoDelleDuePrimeLettere) 
 
 TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
     crea_par_fab(cartella, "BOVINI");
+    // Without an order table there are no profiles to list: the
+    // configuration ends there.
     dialoghi.avviso("Errore nella sub Aggiungi_tabella_db_limiti\r")
         .avviso("Errore nella sub Aggiungi_tabella_db_ordspecie\r")
-        .avviso("Errore nella sub Aggiungi_tabella_db_fattori\r")
-        .avviso("Errore nella sub Aggiungi_tabella_db_fattori\r");
+        .avviso("Errore nella sub Apri_conf_specie\r");
     configura("BOVINI");
     EXPECT_TRUE(dialoghi.finiti());
     EXPECT_TRUE(db_alimenti.tabelle().empty());
@@ -199,7 +204,7 @@ TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
     // Nothing half-made stays behind: once the template is there, all are made.
     crea_modello_specie(cartella, "BOVINI");
     configura("BOVINI");
-    EXPECT_EQ(dialoghi.mostrati.size(), 4u);
+    EXPECT_EQ(dialoghi.mostrati.size(), 3u);
     verifica_copie("BOVINI");
 }
 
@@ -230,6 +235,38 @@ TEST_F(TabelleSpecie, UnNomeDiSpecieCheNonPuoNominareTabelleVieneRifiutato) {
     EXPECT_EQ(sigla_specie(2), "BO");
     EXPECT_EQ(sigla_specie(5), "BOVIN");
     EXPECT_EQ(tabella_perc_specie("3"), "percBO3");
+}
+
+// The profiles are the distinct names met in category order up to the first
+// row of category 2; "Tempor" is never listed; the first one is active.
+TEST_F(TabelleSpecie, IProfiliSonoINomiFinoAllaCategoriaDue) {
+    crea_modelli(cartella, "BOVINI");
+    configura("BOVINI");
+    while (tab_ord_specie.record_count() > 0) {
+        tab_ord_specie.move_first();
+        tab_ord_specie.elimina();
+    }
+    const std::tuple<int, const char*, const char*> righe[] = {
+        {3, "ordine", "Tardi"}, {1, "Sintetica", "Tempor"}, {1, "ordine", "QA"}, {1, "Sintetica", "NRC"},
+        {1, "Sintetica", "QA"}, {2, "ordine", "CNCPS"}, {2, "ordine", "Dopo"}};
+    for (auto [cat, tipo, nome] : righe) {
+        tab_ord_specie.add_new();
+        tab_ord_specie(0) = cat;
+        tab_ord_specie(1) = tipo;
+        tab_ord_specie(2) = nome;
+        tab_ord_specie(3) = 1;
+        tab_ord_specie(4) = 6;
+        tab_ord_specie.update();
+    }
+    Apri_conf_specie();
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_EQ(std::vector<std::string>(nomi_tecnici.begin() + 1, nomi_tecnici.begin() + 5),
+              (std::vector<std::string>{"QA", "NRC", "CNCPS", ""}));
+    ASSERT_EQ(MDIalimenti.Combo4.ListCount(), 3);
+    EXPECT_EQ(MDIalimenti.Combo4.Text(), "QA");
+    EXPECT_EQ(tecnico_attivo, "QA");
+    EXPECT_EQ(specie_configurata, "BOVINI");
+    EXPECT_EQ(n_param_raz, 2);  // the list of category 1 of the active profile
 }
 
 }  // namespace
