@@ -8,6 +8,7 @@
 #include "parameters/stato.h"
 #include "platform/print/caratteri_stampante.h"
 #include "platform/ui/form.h"
+#include "requirements/stato.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 
@@ -34,6 +35,9 @@ TEST(Avvio, LaCartellaSpeditaParteSenzaMessaggi) {
     EXPECT_GT(n_param_tipo[2], 0);
     EXPECT_EQ(num_par_ord[1][1], 1);  // input slot 1 is parameter 1
     EXPECT_TRUE(tab_ord_specie.aperto());
+    EXPECT_EQ(tecnico_attivo, MDIalimenti.Combo4.List(0));
+    EXPECT_FALSE(tecnico_attivo.empty());
+    EXPECT_GT(n_param_raz, 2);
 }
 
 }  // namespace
