@@ -62,14 +62,28 @@ void controlla_numerazione(int n, std::size_t attesi, const std::string& dove) {
                          " (i parametri sono numerati di seguito, senza buchi)");
 }
 
+// The head of a parameter row: its number, next after the rows already
+// read, its abbreviation and its name.
+template <class P>
+void leggi_testa(P& p, const Riga& r, std::size_t letti) {
+    p.n = intero(r["n"], r.dove);
+    controlla_numerazione(p.n, letti, r.dove);
+    p.abbr = r["abbr"];
+    p.nome = r["nome"];
+}
+
+// An abbreviation is required, at most `massimo` characters and without blanks.
+void controlla_abbr(const std::string& abbr, std::size_t massimo, const std::string& dove) {
+    if (abbr.empty() || caratteri(abbr) > massimo || ha_spazi(abbr))
+        errore(dove, "nome breve \"" + abbr + "\": obbligatorio, al massimo " + std::to_string(massimo) +
+                         " caratteri, senza spazi");
+}
+
 std::vector<Parametro> leggi_parametri(const fs::path& file) {
     std::vector<Parametro> parametri;
     for (const Riga& r : leggi_tabella(file)) {
         Parametro p;
-        p.n = intero(r["n"], r.dove);
-        controlla_numerazione(p.n, parametri.size(), r.dove);
-        p.abbr = r["abbr"];
-        p.nome = r["nome"];
+        leggi_testa(p, r, parametri.size());
         p.unita = r["unita"];
         p.unita_tot = r["unita_tot"];
         p.esp_alim = intero(r["esp_alim"], r.dove);
@@ -77,8 +91,7 @@ std::vector<Parametro> leggi_parametri(const fs::path& file) {
         p.min = numero_o_vuoto(r["min"], r.dove);
         p.max = numero_o_vuoto(r["max"], r.dove);
         p.maxinp = codici(r["maxinp"], r.dove);
-        if (p.abbr.empty() || caratteri(p.abbr) > 8 || ha_spazi(p.abbr))
-            errore(r.dove, "nome breve \"" + p.abbr + "\": obbligatorio, al massimo 8 caratteri, senza spazi");
+        controlla_abbr(p.abbr, 8, r.dove);
         if (p.nome.empty() || caratteri(p.nome) > 30)
             errore(r.dove, "nome \"" + p.nome + "\": obbligatorio, al massimo 30 caratteri");
         if (p.maxinp.size() > 12) errore(r.dove, "al massimo 12 parametri in maxinp");
@@ -98,10 +111,7 @@ std::vector<ParametroClasse> leggi_classe(const fs::path& file) {
     std::set<std::string> nomi;
     for (const Riga& r : leggi_tabella(file)) {
         ParametroClasse p;
-        p.n = intero(r["n"], r.dove);
-        controlla_numerazione(p.n, parametri.size(), r.dove);
-        p.abbr = r["abbr"];
-        p.nome = r["nome"];
+        leggi_testa(p, r, parametri.size());
         const std::string& tipo = r["tipo"];
         if (tipo != "Testo" && tipo != "Data") errore(r.dove, "tipo \"" + tipo + "\": Testo o Data");
         p.data = tipo == "Data";
@@ -110,8 +120,7 @@ std::vector<ParametroClasse> leggi_classe(const fs::path& file) {
             if (p.dimensione < 1 || p.dimensione > 255) errore(r.dove, "dimensione fra 1 e 255");
         }
         // The abbreviation names the value-list table too.
-        if (p.abbr.empty() || caratteri(p.abbr) > 10 || ha_spazi(p.abbr))
-            errore(r.dove, "nome breve \"" + p.abbr + "\": obbligatorio, al massimo 10 caratteri, senza spazi");
+        controlla_abbr(p.abbr, 10, r.dove);
         if (!nomi.insert(p.abbr).second) errore(r.dove, "nome breve ripetuto: " + p.abbr);
         if (p.nome.empty() || caratteri(p.nome) > 30) errore(r.dove, "nome obbligatorio, al massimo 30 caratteri");
         parametri.push_back(std::move(p));

@@ -38,6 +38,18 @@ ui::Label& cornice(ui::Form& f, ui::Label& l, const char* nome, ui::Control* in,
     return l;
 }
 
+// The strip and the panel: bars aligned to the top of the frame, borderless,
+// in bold MS Sans Serif, hidden until the main window has loaded.
+void barra(ui::Form& f, ui::PictureBox& p, const char* nome, float altezza, ui::ColoreBGR sfondo) {
+    f.aggiungi(p, nome);
+    p.Align(1);
+    p.Height(altezza);
+    p.BorderStyle(0);
+    p.BackColor(sfondo);
+    carattere(p, "MS Sans Serif", 9.75, true);
+    p.Visible(false);
+}
+
 // What a command is called on screen: its caption without accelerator
 // marks and outer blanks.
 std::string nome_comando(std::string caption) {
@@ -77,13 +89,7 @@ void FormMDIalimenti::Combo3_Click() {
 }
 
 void FormMDIalimenti::progetta_striscia() {
-    aggiungi(Picture1, "Picture1");
-    Picture1.Align(1);
-    Picture1.Height(315);
-    Picture1.BorderStyle(0);
-    Picture1.BackColor(rgb(0xFF, 0xFF, 0xFF));
-    carattere(Picture1, "MS Sans Serif", 9.75, true);
-    Picture1.Visible(false);
+    barra(*this, Picture1, "Picture1", 315, rgb(0xFF, 0xFF, 0xFF));
 
     for (auto [c, nome, testo, suggerimento, sfondo, x] :
          {std::tuple{&Combo3, "Combo3", "Specie", "Scegli la specie", rgb(0xC0, 0xFF, 0xFF), 0.f},
@@ -110,13 +116,7 @@ void FormMDIalimenti::progetta_striscia() {
 }
 
 void FormMDIalimenti::progetta_pannello() {
-    aggiungi(Picture2, "Picture2");
-    Picture2.Align(1);
-    Picture2.Height(1740);
-    Picture2.BorderStyle(0);
-    Picture2.BackColor(rgb(0x80, 0x80, 0x80));
-    carattere(Picture2, "MS Sans Serif", 9.75, true);
-    Picture2.Visible(false);
+    barra(*this, Picture2, "Picture2", 1740, rgb(0x80, 0x80, 0x80));
     ui::Control* p = &Picture2;
 
     for (ui::Label* l : {&cornice(*this, Label9, "Label9", p, 30, 20, 4035, 570),

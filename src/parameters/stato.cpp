@@ -1,5 +1,7 @@
 #include "parameters/stato.h"
 
+#include "parameters/formule_esterne.h"
+
 namespace mangora {
 
 void azzera_catalogo() {
@@ -21,6 +23,7 @@ void azzera_stato_parameters() {
     cartella_excel.reset();
     foglio_aperto = 0;
     formule_esterne_attive = 0;
+    aggancio_pulsante_formule_esterne = nullptr;
     testi_foglio.fill({});
     colonna_cursore = 0;
     n_param_raz = 0;

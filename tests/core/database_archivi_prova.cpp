@@ -9,6 +9,7 @@
 #include "requirements/stato.h"
 #include "search/stato.h"
 #include "support/fixture_db.h"
+#include "support/stato_pulito.h"
 
 namespace mangora::test {
 
@@ -125,10 +126,7 @@ void scrivi_cartella(const std::string& percorso, const std::string& a1) {
 std::string leggi_a1(const std::string& percorso) { return sheet::Cartella::apri(percorso).testo(1, 1); }
 
 ConDatabase::ConDatabase() {
-    azzera_stato_core();
-    azzera_stato_parameters();
-    azzera_stato_requirements();
-    azzera_stato_search();
+    azzera_stato_programma();
     dir_programma = cartella.con_separatore();
     scrivi_cartella(cartella.file("formule.xlsx"), "modello");
 }

@@ -13,16 +13,13 @@
 #include "ration_view/stato.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
 
 namespace mangora {
 namespace {
 
 TEST(FileSpediti, SiCaricanoSenzaMessaggi) {
-    azzera_stato_core();
-    azzera_stato_parameters();
-    azzera_stato_models();
-    azzera_stato_ration_view();
-    azzera_stato_analyses();
+    test::azzera_stato_programma();
     print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans", "DejaVu Serif"});
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;  // any box fails the test

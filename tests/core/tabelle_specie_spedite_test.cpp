@@ -10,6 +10,7 @@
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 #include "search/stato.h"
+#include "support/stato_pulito.h"
 
 namespace mangora {
 namespace {
@@ -19,10 +20,7 @@ using test::righe_tabella;
 class DatiSpediti : public ::testing::Test {
 protected:
     DatiSpediti() {
-        azzera_stato_core();
-        azzera_stato_parameters();
-        azzera_stato_requirements();
-        azzera_stato_search();
+        test::azzera_stato_programma();
         dir_programma = cartella.con_separatore();
     }
     ~DatiSpediti() override {

@@ -16,17 +16,14 @@
 #include "requirements/stato.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
 
 namespace mangora::test {
 
 class AvvioSpedito : public ::testing::Test {
 protected:
     AvvioSpedito() {
-        azzera_stato_core();
-        azzera_stato_parameters();
-        azzera_stato_masks();
-        azzera_stato_ration_view();
-        azzera_stato_requirements();
+        azzera_stato_programma();
         dir_programma = cartella.con_separatore();
         db_attivo = cartella.file("analisi.mdb");
     }

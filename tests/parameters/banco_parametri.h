@@ -14,17 +14,14 @@
 #include "support/cartella_programma.h"
 #include "support/catalogo_fixture.h"
 #include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
 
 namespace mangora::test {
 
 class BancoParametri : public ::testing::Test {
 protected:
     BancoParametri() {
-        azzera_stato_core();
-        azzera_stato_parameters();
-        azzera_stato_masks();
-        azzera_stato_ration_view();
-        azzera_stato_requirements();
+        azzera_stato_programma();
         dir_programma = cartella.con_separatore();
         db_attivo = cartella.file("analisi.mdb");
         feed = db::Database::crea(db_attivo);

@@ -15,6 +15,7 @@
 #include "requirements/stato.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
 
 namespace mangora::test {
 namespace {
@@ -22,12 +23,7 @@ namespace {
 class FormuleEsterne : public ::testing::Test {
 protected:
     FormuleEsterne() {
-        azzera_stato_core();
-        azzera_stato_parameters();
-        azzera_stato_masks();
-        azzera_stato_main_window();
-        azzera_stato_engine();
-        azzera_stato_requirements();
+        azzera_stato_programma();
         dir_programma = cartella.con_separatore();
         foglio_excel = "Analisi.xlsx";
         for (int k = 1; k <= 3; ++k)

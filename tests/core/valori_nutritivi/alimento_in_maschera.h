@@ -16,18 +16,14 @@
 #include "parameters/stato.h"
 #include "requirements/stato.h"
 #include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
 
 namespace mangora::test {
 
 class AlimentoInMaschera : public ::testing::Test {
 protected:
     AlimentoInMaschera() {
-        azzera_stato_core();
-        azzera_stato_parameters();
-        azzera_stato_masks();
-        azzera_stato_main_window();
-        azzera_stato_engine();
-        azzera_stato_requirements();
+        azzera_stato_programma();
         for (int k = 0; k < 4; ++k)
             for (int s = 1; s <= 100; ++s) num_par_ord[k][s] = static_cast<std::int16_t>(s);
         for (int k = 1; k <= 4; ++k) n_param_tipo[k] = 100;

@@ -7,31 +7,23 @@
 #include "platform/errore.h"
 #include "support/cartella_programma.h"
 #include "support/fixture_db.h"
+#include "support/numero_errore.h"
 
 namespace mangora {
 namespace {
 
 using db::Tipo;
 using db::Valore;
-
-template <class F>
-int errore_di(F&& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero();
-    }
-    return 0;
-}
+using test::numero_errore;
 
 TEST(FileDatabase, AperturaECreazioneConErrori) {
     test::CartellaProgramma cartella{true};
-    EXPECT_EQ(errore_di([&] { db::Database::apri(cartella.file("manca.mdb")); }), err::database_non_trovato);
+    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("manca.mdb")); }), err::database_non_trovato);
     std::ofstream(cartella.file("testo.mdb")) << "non sono un database, solo testo lungo abbastanza per una pagina";
     std::ofstream(cartella.file("vuoto.mdb")).flush();
-    EXPECT_EQ(errore_di([&] { db::Database::apri(cartella.file("testo.mdb")); }), err::database_non_riconosciuto);
-    EXPECT_EQ(errore_di([&] { db::Database::apri(cartella.file("vuoto.mdb")); }), err::database_non_riconosciuto);
-    EXPECT_EQ(errore_di([&] { db::Database::crea(cartella.file("testo.mdb")); }), err::database_esistente);
+    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("testo.mdb")); }), err::database_non_riconosciuto);
+    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("vuoto.mdb")); }), err::database_non_riconosciuto);
+    EXPECT_EQ(numero_errore([&] { db::Database::crea(cartella.file("testo.mdb")); }), err::database_esistente);
     {
         auto d = db::Database::crea(cartella.file("nuovo.mdb"));
         EXPECT_TRUE(d.tabelle().empty());
@@ -57,7 +49,7 @@ TEST(FileDatabase, CompattazioneTieneOrdineSchemaEIndici) {
         d.chiudi();
     }
     db::Database::compatta(cartella.file("a.mdb"), cartella.file("b.mdb"));
-    EXPECT_EQ(errore_di([&] { db::Database::compatta(cartella.file("a.mdb"), cartella.file("b.mdb")); }),
+    EXPECT_EQ(numero_errore([&] { db::Database::compatta(cartella.file("a.mdb"), cartella.file("b.mdb")); }),
               err::database_esistente);
     auto d = db::Database::apri(cartella.file("b.mdb"));
     auto righe = test::righe_tabella(d, "ord_par");
@@ -100,7 +92,7 @@ TEST(FileDatabase, RiparazioneDiUnFileDanneggiato) {
         const std::string rumore(3 * 4096, '\x5a');
         f.write(rumore.data(), static_cast<std::streamsize>(rumore.size()));
     }
-    EXPECT_EQ(errore_di([&] { db::Database::ripara(cartella.file("a.mdb")); }), err::database_danneggiato);
+    EXPECT_EQ(numero_errore([&] { db::Database::ripara(cartella.file("a.mdb")); }), err::database_danneggiato);
 }
 
 TEST(FileDatabase, DueApertureDelloStessoFileScrivonoSenzaAttesa) {
@@ -134,16 +126,16 @@ TEST(FileDatabase, QueryConParametriLegati) {
     EXPECT_EQ(q.record_count(), 1);
     EXPECT_EQ(q("posizione").numero(), 1);
     EXPECT_EQ(q.nome_campo(0), "posizione");
-    EXPECT_EQ(errore_di([&] { q.edit(); }), err::sola_lettura);
+    EXPECT_EQ(numero_errore([&] { q.edit(); }), err::sola_lettura);
     q.move_next();
     EXPECT_TRUE(q.eof());
     auto nessuna = d.query("SELECT nome FROM gruppi WHERE nome = ?1", {"x' OR '1'='1'"});
     EXPECT_TRUE(nessuna.eof() && nessuna.bof());
     EXPECT_EQ(d.esegui("UPDATE gruppi SET posizione = posizione + ?1 WHERE posizione > ?2", {10, 1}), 2);
     EXPECT_EQ(d.esegui("CREATE INDEX \"gruppi.prova\" ON gruppi (posizione)"), 0);
-    EXPECT_EQ(errore_di([&] { d.query("DELETE FROM gruppi"); }), err::sola_lettura);
-    EXPECT_EQ(errore_di([&] { d.query("SELECT * FROM gruppi WHERE nome = ?1"); }), err::chiamata_non_valida);
-    EXPECT_EQ(errore_di([&] { d.esegui("DELETE FROM gruppi WHERE posizione = ?1; DELETE FROM gruppi", {1}); }),
+    EXPECT_EQ(numero_errore([&] { d.query("DELETE FROM gruppi"); }), err::sola_lettura);
+    EXPECT_EQ(numero_errore([&] { d.query("SELECT * FROM gruppi WHERE nome = ?1"); }), err::chiamata_non_valida);
+    EXPECT_EQ(numero_errore([&] { d.esegui("DELETE FROM gruppi WHERE posizione = ?1; DELETE FROM gruppi", {1}); }),
               err::chiamata_non_valida);
     EXPECT_EQ(d.query("SELECT nome FROM gruppi").record_count(), 3);
     auto tutte = d.query("SELECT sum(posizione) AS s FROM gruppi");

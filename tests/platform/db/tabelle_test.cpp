@@ -5,6 +5,7 @@
 #include "platform/errore.h"
 #include "support/cartella_programma.h"
 #include "support/fixture_db.h"
+#include "support/numero_errore.h"
 
 namespace mangora {
 namespace {
@@ -12,17 +13,7 @@ namespace {
 using db::Tipo;
 using db::Valore;
 using test::CartellaProgramma;
-
-// The error number a statement raises, 0 when it raises none.
-template <class F>
-int errore_di(F&& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero();
-    }
-    return 0;
-}
+using test::numero_errore;
 
 struct Tabelle : ::testing::Test {
     CartellaProgramma cartella{true};
@@ -81,7 +72,7 @@ TEST_F(Tabelle, ValoriConvertitiComeIlTipoDelCampo) {
         {"doppia", "abc", err::conversione_dati},
         {"doppia", "", err::conversione_dati},
     };
-    for (const auto& c : casi) EXPECT_EQ(errore_di([&] { rs(c.campo) = c.v; }), c.errore) << c.campo;
+    for (const auto& c : casi) EXPECT_EQ(numero_errore([&] { rs(c.campo) = c.v; }), c.errore) << c.campo;
     EXPECT_EQ(rs("testo").testo(), "àèìòù");
     rs.update();
     rs.move_first();
@@ -103,7 +94,7 @@ TEST_F(Tabelle, DateComeNumeroDelGiornoLetteInItaliano) {
     ASSERT_FALSE(rs.nomatch());
     EXPECT_EQ(rs("n").numero(), 1);
     rs.edit();
-    EXPECT_EQ(errore_di([&] { rs("data") = "31/02/2005"; }), err::conversione_dati);
+    EXPECT_EQ(numero_errore([&] { rs("data") = "31/02/2005"; }), err::conversione_dati);
     rs("n") = 10;
     rs.update();  // the date is written back unchanged
     rs.seek(">", "25/12/2005");
@@ -127,8 +118,8 @@ TEST_F(Tabelle, NullDistintoDaTestoVuotoEZero) {
     EXPECT_EQ(righe[2][0], Valore("0"));
     EXPECT_NE(righe[1][0], righe[0][0]);
     EXPECT_EQ(righe[0][0].testo_o_vuoto(), "");
-    EXPECT_EQ(errore_di([&] { righe[0][1].numero(); }), err::uso_non_valido_di_null);
-    EXPECT_EQ(errore_di([&] { Valore("x").numero(); }), err::tipo_non_corrispondente);
+    EXPECT_EQ(numero_errore([&] { righe[0][1].numero(); }), err::uso_non_valido_di_null);
+    EXPECT_EQ(numero_errore([&] { Valore("x").numero(); }), err::tipo_non_corrispondente);
 }
 
 TEST_F(Tabelle, TipiDichiaratiENomiDeiCampiRestanoNelloSchema) {
@@ -149,11 +140,11 @@ TEST_F(Tabelle, TipiDichiaratiENomiDeiCampiRestanoNelloSchema) {
     EXPECT_FALSE(d.esiste_campo("t", "brill-fattore"));  // exact, letter case included
     EXPECT_TRUE(d.esiste_tabella("t"));
     EXPECT_FALSE(d.esiste_tabella("T"));
-    EXPECT_EQ(errore_di([&] { d.crea_tabella("t", campi); }), err::tabella_esistente);
-    EXPECT_EQ(errore_di([&] { d.crea_tabella("u", {{"a\"b", Tipo::Long}}); }), err::nome_non_valido);
-    EXPECT_EQ(errore_di([&] { d.crea_tabella("u", {{"a", Tipo::Text, 256}}); }), err::chiamata_non_valida);
+    EXPECT_EQ(numero_errore([&] { d.crea_tabella("t", campi); }), err::tabella_esistente);
+    EXPECT_EQ(numero_errore([&] { d.crea_tabella("u", {{"a\"b", Tipo::Long}}); }), err::nome_non_valido);
+    EXPECT_EQ(numero_errore([&] { d.crea_tabella("u", {{"a", Tipo::Text, 256}}); }), err::chiamata_non_valida);
     EXPECT_FALSE(d.esiste_tabella("u"));
-    EXPECT_EQ(errore_di([&] { d.apri_tabella("manca"); }), err::tabella_non_trovata);
+    EXPECT_EQ(numero_errore([&] { d.apri_tabella("manca"); }), err::tabella_non_trovata);
 }
 
 TEST_F(Tabelle, OrdinaliInvariatiQuandoSiAggiungonoCampi) {
@@ -174,21 +165,21 @@ TEST_F(Tabelle, OrdinaliInvariatiQuandoSiAggiungonoCampi) {
     EXPECT_TRUE(rs("150").null());  // rows that predate a field hold Null in it
     EXPECT_EQ(rs(1).testo(), "a");
     EXPECT_EQ(rs(2).testo(), "b");
-    EXPECT_EQ(errore_di([&] { rs.ordinale("213"); }), err::campo_non_trovato);
+    EXPECT_EQ(numero_errore([&] { rs.ordinale("213"); }), err::campo_non_trovato);
 }
 
 TEST_F(Tabelle, DefinizioneBloccataConUnCursoreAperto) {
     d.crea_tabella("t", {{"a", Tipo::Long}});
     auto rs = d.apri_tabella("t");
     auto copia = rs;  // handles are shared: closing one closes the table
-    EXPECT_EQ(errore_di([&] { d.aggiungi_campo("t", {"b", Tipo::Long}); }), err::tabella_aperta);
-    EXPECT_EQ(errore_di([&] { d.crea_indice("t", {"a", {"a"}}); }), err::tabella_aperta);
+    EXPECT_EQ(numero_errore([&] { d.aggiungi_campo("t", {"b", Tipo::Long}); }), err::tabella_aperta);
+    EXPECT_EQ(numero_errore([&] { d.crea_indice("t", {"a", {"a"}}); }), err::tabella_aperta);
     copia.chiudi();
     EXPECT_FALSE(rs.aperto());
     d.aggiungi_campo("t", {"b", Tipo::Long});
     d.crea_indice("t", {"a", {"a"}});
-    EXPECT_EQ(errore_di([&] { d.aggiungi_campo("t", {"B", Tipo::Long}); }), err::campo_esistente);
-    EXPECT_EQ(errore_di([&] { d.crea_indice("t", {"a", {"b"}}); }), err::indice_esistente);
+    EXPECT_EQ(numero_errore([&] { d.aggiungi_campo("t", {"B", Tipo::Long}); }), err::campo_esistente);
+    EXPECT_EQ(numero_errore([&] { d.crea_indice("t", {"a", {"b"}}); }), err::indice_esistente);
     EXPECT_TRUE(d.esiste_indice("t", "a"));
     EXPECT_FALSE(d.esiste_indice("t", "A"));
 }
@@ -197,7 +188,7 @@ TEST_F(Tabelle, OrdineDiInserimentoEMovimenti) {
     d.crea_tabella("t", {{"v", Tipo::Long}});
     auto rs = d.apri_tabella("t");
     EXPECT_TRUE(rs.eof() && rs.bof());
-    EXPECT_EQ(errore_di([&] { rs.move_next(); }), err::nessun_record_corrente);
+    EXPECT_EQ(numero_errore([&] { rs.move_next(); }), err::nessun_record_corrente);
     for (int v : {30, 10, 20}) {
         rs.add_new();
         rs(0) = v;
@@ -208,8 +199,8 @@ TEST_F(Tabelle, OrdineDiInserimentoEMovimenti) {
     std::vector<double> visti;
     for (; !rs.eof(); rs.move_next()) visti.push_back(rs(0).numero());
     EXPECT_EQ(visti, (std::vector<double>{30, 10, 20}));
-    EXPECT_EQ(errore_di([&] { rs.move_next(); }), err::nessun_record_corrente);
-    EXPECT_EQ(errore_di([&] { rs(0).valore(); }), err::nessun_record_corrente);
+    EXPECT_EQ(numero_errore([&] { rs.move_next(); }), err::nessun_record_corrente);
+    EXPECT_EQ(numero_errore([&] { rs(0).valore(); }), err::nessun_record_corrente);
     rs.move_previous();
     EXPECT_EQ(rs(0).numero(), 20);
     rs.move_previous();
@@ -227,10 +218,10 @@ TEST_F(Tabelle, OrdineDiInserimentoEMovimenti) {
 TEST_F(Tabelle, StatiDiModificaEdErrori) {
     d.crea_tabella("t", {{"v", Tipo::Long}, {"n", Tipo::Text, 10}});
     auto rs = d.apri_tabella("t");
-    EXPECT_EQ(errore_di([&] { rs.update(); }), err::aggiornamento_senza_addnew);
-    EXPECT_EQ(errore_di([&] { rs.cancel_update(); }), err::aggiornamento_senza_addnew);
-    EXPECT_EQ(errore_di([&] { rs.edit(); }), err::nessun_record_corrente);
-    EXPECT_EQ(errore_di([&] { rs(0) = 1; }), err::aggiornamento_senza_addnew);
+    EXPECT_EQ(numero_errore([&] { rs.update(); }), err::aggiornamento_senza_addnew);
+    EXPECT_EQ(numero_errore([&] { rs.cancel_update(); }), err::aggiornamento_senza_addnew);
+    EXPECT_EQ(numero_errore([&] { rs.edit(); }), err::nessun_record_corrente);
+    EXPECT_EQ(numero_errore([&] { rs(0) = 1; }), err::aggiornamento_senza_addnew);
     test::aggiungi_righe(d, "t", {{1, "uno"}, {2, "due"}, {3, "tre"}});
     rs.move_first();
     rs.move_next();  // on "due"
@@ -257,12 +248,12 @@ TEST_F(Tabelle, StatiDiModificaEdErrori) {
     EXPECT_EQ(rs.ultimo_modificato(), rs.segnalibro());
 
     rs.elimina();
-    EXPECT_EQ(errore_di([&] { rs(0).valore(); }), err::record_eliminato);
-    EXPECT_EQ(errore_di([&] { rs.edit(); }), err::nessun_record_corrente);
+    EXPECT_EQ(numero_errore([&] { rs(0).valore(); }), err::record_eliminato);
+    EXPECT_EQ(numero_errore([&] { rs.edit(); }), err::nessun_record_corrente);
     rs.move_next();  // the record after the deleted one
     EXPECT_EQ(rs(0).numero(), 2);
     EXPECT_EQ(rs.record_count(), 3);
-    EXPECT_EQ(errore_di([&] { rs.vai_a(999); }), err::segnalibro_non_valido);
+    EXPECT_EQ(numero_errore([&] { rs.vai_a(999); }), err::segnalibro_non_valido);
 }
 
 TEST_F(Tabelle, PiuCursoriSullaStessaTabellaVedonoLeScrittureDegliAltri) {
@@ -340,7 +331,7 @@ TEST_F(Tabelle, TransazioneAnnullataNonLasciaNulla) {
         tr.conferma();
     }
     EXPECT_EQ(tb.record_count(), 1);
-    EXPECT_EQ(errore_di([&] { d.conferma_transazione(); }), err::commit_senza_begintrans);
+    EXPECT_EQ(numero_errore([&] { d.conferma_transazione(); }), err::commit_senza_begintrans);
 }
 
 }  // namespace

@@ -9,18 +9,12 @@
 #include "platform/ui/form.h"
 #include "platform/ui/griglia.h"
 #include "platform/ui/matrice_controlli.h"
+#include "support/numero_errore.h"
 
 namespace mangora::ui {
 namespace {
 
-int numero_errore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero();
-    }
-    return 0;
-}
+using test::numero_errore;
 
 // A small form with a list, a text, toggles on two containers and a
 // control array; it counts the events it receives.

@@ -7,20 +7,13 @@
 #include "platform/errore.h"
 #include "platform/file_testo.h"
 #include "support/cartella_programma.h"
+#include "support/numero_errore.h"
 
 namespace mangora {
 namespace {
 
 namespace fs = std::filesystem;
-
-int numero_errore(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Errore& e) {
-        return e.numero();
-    }
-    return 0;
-}
+using test::numero_errore;
 
 std::string leggi(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
