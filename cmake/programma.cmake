@@ -5,7 +5,7 @@
 file(GLOB_RECURSE PROGRAM_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/program/*)
 file(GLOB_RECURSE DB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/db/*)
 
-add_executable(genera_dati src/app/genera_dati.cpp src/app/sorgenti_dati.cpp)
+add_executable(genera_dati tools/genera_dati/genera_dati.cpp tools/genera_dati/sorgenti_dati.cpp)
 target_link_libraries(genera_dati PRIVATE mangora_platform)
 
 # One template "CO" + first five letters per species of data/db/specie.txt.

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sorgenti_dati.h"
+#include "sorgenti_dati.h"
 #include "platform/db/db.h"
 #include "platform/sheet/foglio.h"
 

@@ -1,4 +1,4 @@
-#include "app/sorgenti_dati.h"
+#include "sorgenti_dati.h"
 
 #include <algorithm>
 #include <charconv>
