@@ -19,16 +19,6 @@ namespace fs = std::filesystem;
 
 using DatabaseSet = SetDiProva;
 
-// The first `campi` fields of a table with its rows, under other indexes.
-void ricrea(db::Database& d, const std::string& t, int campi, const std::vector<db::DefIndice>& indici) {
-    auto def = d.campi(t);
-    def.resize(campi);
-    auto righe = righe_tabella(d, t);
-    for (auto& r : righe) r.resize(campi);
-    d.elimina_tabella(t);
-    crea_tabelle(d, {{t, def, indici, righe}});
-}
-
 TEST_F(DatabaseSet, UnSetDiTreSlotHaLeRigheDiOgniSlotEQuelleComuni) {
     crea_set(3);
     auto d = db::Database::apri(cartella.file("prova.mdb"));
@@ -157,16 +147,7 @@ TEST_F(DatabaseSet, UnSetVecchioVieneAggiornatoDaUnaSolaApertura) {
                  if (i.nome == "codice") trovato = i.campi == std::vector<std::string>{"4"};
              EXPECT_TRUE(trovato);
          }},
-        {"chiavi vecchie delle miscele",
-         [](db::Database& d) {
-             // Each row carries its future key; the old layout keeps mixes 1 to 5 under group 0 too.
-             d.esegui("UPDATE miscele SET \"1\" = miscela");
-             aggiungi_righe(d, "miscele", {{1}, {2}, {3}, {4}, {5}, {12}, {13}, {14}, {15}, {16}, {23}, {24}, {25}, {26}, {27}});
-             d.esegui("UPDATE miscele SET \"1\" = miscela WHERE \"1\" IS NULL");
-             d.esegui(
-                 "UPDATE miscele SET miscela = 1000 * (((CAST(miscela AS INTEGER) - 1) % 33) % 11 + 1) "
-                 "+ 12 * ((CAST(miscela AS INTEGER) - 1) / 33) + 10 * (((CAST(miscela AS INTEGER) - 1) % 33) / 11)");
-         },
+        {"chiavi vecchie delle miscele", [](db::Database& d) { chiavi_vecchie_miscele(d); },
          [](db::Database& d) {
              const auto r = righe_tabella(d, "miscele", "miscela");
              ASSERT_EQ(r.size(), 30u + 45u);

@@ -60,6 +60,25 @@ std::map<std::string, RigheTabella> righe_slot(db::Database& d, int g) {
     return r;
 }
 
+void chiavi_vecchie_miscele(db::Database& d) {
+    std::vector<std::vector<db::Valore>> comuni;
+    for (int v = 0; v <= 2; ++v)
+        for (int m = 1; m <= 5; ++m) comuni.push_back({chiave_miscela(0, v, m)});
+    aggiungi_righe(d, "miscele", comuni);
+    d.esegui("UPDATE miscele SET \"1\" = miscela");
+    d.esegui("UPDATE miscele SET miscela = 1000 * (((CAST(miscela AS INTEGER) - 1) % 33) % 11 + 1) "
+             "+ 12 * ((CAST(miscela AS INTEGER) - 1) / 33) + 10 * (((CAST(miscela AS INTEGER) - 1) % 33) / 11)");
+}
+
+void ricrea(db::Database& d, const std::string& t, int campi, const std::vector<db::DefIndice>& indici) {
+    auto def = d.campi(t);
+    def.resize(campi);
+    auto righe = righe_tabella(d, t);
+    for (auto& r : righe) r.resize(campi);
+    d.elimina_tabella(t);
+    crea_tabelle(d, {{t, def, indici, righe}});
+}
+
 long righe(db::Database& d, const std::string& tabella) { return d.apri_tabella(tabella).record_count(); }
 
 }  // namespace mangora::test

@@ -36,6 +36,12 @@ void segna_slot(db::Database& d, int g);
 // The rows of slot g in every table, in key order, without their slot key
 // (a mix row without its key either).
 std::map<std::string, RigheTabella> righe_slot(db::Database& d, int g);
+// Gives "miscele" the oldest layout's keys, 1000 mix + 12 group + 10
+// variant, with mixes 1 to 10 under group 0; each row marks its current key
+// in field "1".
+void chiavi_vecchie_miscele(db::Database& d);
+// Keeps the first `campi` fields of a table with its rows, under `indici`.
+void ricrea(db::Database& d, const std::string& t, int campi, const std::vector<db::DefIndice>& indici);
 // Number of rows of a table.
 long righe(db::Database& d, const std::string& tabella);
 
