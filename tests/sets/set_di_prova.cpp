@@ -1,5 +1,6 @@
 #include "set_di_prova.h"
 
+#include "core/stato.h"
 #include "sets/chiavi_set.h"
 #include "sets/database_set.h"
 #include "sets/modello_set.h"
@@ -9,7 +10,10 @@
 
 namespace mangora::test {
 
-SetDiProva::SetDiProva() { azzera_stato_programma(); }
+SetDiProva::SetDiProva() {
+    azzera_stato_programma();
+    dir_programma = cartella.con_separatore();
+}
 
 SetDiProva::~SetDiProva() {
     Chiudi_alfavinc();
