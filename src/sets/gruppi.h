@@ -33,8 +33,8 @@ int controlla_gruppo_doppio(const std::string& nome);
 bool nome_gruppo_occupato(const std::string& nome);
 
 // One group slot more, then the working copy is compacted and opened again.
-// False, after a message, at the limit of 500 slots or on a failure: the
-// caller must not start its command again.
+// False when no slot was added (the limit of 500 slots, told with a
+// message, or a failure): the caller must not start its command again.
 bool aggiungi_gruppo();
 // The species of the current group record becomes the active species.
 void setta_specie();
