@@ -6,13 +6,14 @@ file(GLOB_RECURSE PROGRAM_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/progra
 file(GLOB_RECURSE DB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/db/*)
 
 add_executable(genera_dati tools/genera_dati/genera_dati.cpp tools/genera_dati/sorgenti_dati.cpp)
-target_link_libraries(genera_dati PRIVATE mangora_platform)
+# The empty set is made by the set subsystem's own slot code.
+target_link_libraries(genera_dati PRIVATE mangora_subsystems)
 
 # One template "CO" + first five letters per species of data/db/specie.txt.
 set(SPECIES_LIST ${CMAKE_SOURCE_DIR}/data/db/specie.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SPECIES_LIST})
 file(STRINGS ${SPECIES_LIST} SPECIES REGEX "^[^# \t]")
-set(GENERATED_DATABASES analisi.mdb db-vuoto.mdb par_fab.mdb formule.xlsx)
+set(GENERATED_DATABASES analisi.mdb db-vuoto.mdb par_fab.mdb formule.xlsx alfavuot.mdb alfarazi.mdb alfaform.mdb)
 foreach(specie ${SPECIES})
   string(STRIP "${specie}" specie)
   string(SUBSTRING "${specie}" 0 5 prefisso)

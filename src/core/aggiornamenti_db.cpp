@@ -6,6 +6,9 @@
 #include "core/database_alimenti.h"
 #include "core/stato.h"
 #include "parameters/stato.h"
+#include "platform/numeri.h"
+#include "sets/database_set.h"
+#include "sets/stato.h"
 
 namespace mangora {
 
@@ -37,10 +40,25 @@ void aggiungi_campi_definizioni(const std::string& nome_sub, const std::string& 
 std::string slot_ordine(const std::string& ordine, int s) {
     const std::size_t inizio = 8 * static_cast<std::size_t>(s - 1);
     if (inizio >= ordine.size()) return {};
-    std::string slot = ordine.substr(inizio, 8);
-    const auto primo = slot.find_first_not_of(' ');
-    if (primo == std::string::npos) return {};
-    return slot.substr(primo, slot.find_last_not_of(' ') - primo + 1);
+    return Trim(ordine.substr(inizio, 8));
+}
+
+bool database_alimenti(const std::string& quale) { return quale == "1" || quale == "2"; }
+
+// "dati_class" of a feed or set database gets the fields from its width up to
+// "50", all or none; `dati_class` is its handle, closed for the change.
+void allarga_dati_class(db::Database& d, db::Recordset& dati_class) {
+    const int n = dati_class.numero_campi();
+    dati_class.chiudi();
+    db::Transazione t(d);
+    for (const auto& c : campi_numerati(n, 50, Tipo::Text, 10)) d.aggiungi_campo("dati_class", c);
+    t.conferma();
+}
+
+void aggiungi_indice_codice(db::Database& d, db::Recordset& dati_class) {
+    dati_class.chiudi();
+    d.crea_indice("dati_class", {"codice", {"4"}, false, false});
+    dati_class = d.apri_tabella("dati_class");
 }
 
 }  // namespace
@@ -59,26 +77,28 @@ void add_field_fattore_brill(const std::string& quale) {
 
 void add_field_db_class(const std::string& percorso, const std::string& quale) {
     proteggi("add_field_db_class", [&] {
-        auto h = handle_db_alimenti(quale);
-        const int n = h.tab_dati[1].numero_campi();
-        h.tab_dati[1].chiudi();
-        {
-            db::Transazione t(h.db);
-            for (const auto& c : campi_numerati(n, 50, Tipo::Text, 10)) h.db.aggiungi_campo("dati_class", c);
-            t.conferma();
+        if (database_alimenti(quale)) {
+            auto h = handle_db_alimenti(quale);
+            allarga_dati_class(h.db, h.tab_dati[1]);
+            h.db.chiudi();
+            h.riapri();
+        } else {
+            // `quale` names the open set, `percorso` its folder.
+            allarga_dati_class(db_set, tab_dati_set[1]);
+            db_set.chiudi();
+            Apri_alfavinc(percorso, quale);
         }
-        h.db.chiudi();
-        h.riapri();
     });
 }
 
 void aggiungi_campo_codice(const std::string& quale) {
     proteggi("aggiungi_campo_codice", [&] {
-        if (quale != "1" && quale != "2") return;
-        auto h = handle_db_alimenti(quale);
-        h.tab_dati[1].chiudi();
-        h.db.crea_indice("dati_class", {"codice", {"4"}, false, false});
-        h.tab_dati[1] = h.db.apri_tabella("dati_class");
+        if (database_alimenti(quale)) {
+            auto h = handle_db_alimenti(quale);
+            aggiungi_indice_codice(h.db, h.tab_dati[1]);
+        } else if (quale == "3") {
+            aggiungi_indice_codice(db_set, tab_dati_set[1]);
+        }
     });
 }
 

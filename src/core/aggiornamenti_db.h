@@ -19,13 +19,15 @@ void add_field_db_campistampa(const std::string& quale);
 void add_field_brill(const std::string& quale);
 void add_field_fattore_brill(const std::string& quale);
 
-// Widens "dati_class" of feed database "1" or "2" to the fields "1" to "50"
-// (`percorso` is not used), then opens that database again from the start.
+// Widens "dati_class" to the fields "1" to "50", then opens the database
+// again from the start: `quale` "1" or "2" a feed database (`percorso` is not
+// used); any other `quale` is the file name of the open set database, which
+// is opened again from its folder `percorso`.
 void add_field_db_class(const std::string& percorso, const std::string& quale);
 
-// Adds the index "codice" on field "4" of "dati_class" of feed database "1"
-// or "2" and reopens that table into its handle; any other `quale` does
-// nothing.
+// Adds the index "codice" on field "4" of "dati_class" and reopens that table
+// into its handle: `quale` "1" or "2" a feed database, "3" the open set; any
+// other `quale` does nothing.
 void aggiungi_campo_codice(const std::string& quale);
 
 // Creates "ord_par" in the active feed database with its 300 rows taken from

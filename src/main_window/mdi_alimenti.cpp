@@ -54,9 +54,7 @@ void barra(ui::Form& f, ui::PictureBox& p, const char* nome, float altezza, ui::
 // marks and outer blanks.
 std::string nome_comando(std::string caption) {
     std::erase(caption, '&');
-    auto primo = caption.find_first_not_of(' ');
-    if (primo == std::string::npos) return {};
-    return caption.substr(primo, caption.find_last_not_of(' ') - primo + 1);
+    return Trim(caption);
 }
 
 // Until its command is there, a menu item or button says so. Buttons of the

@@ -151,6 +151,12 @@ double Fix(double v) { return std::trunc(v); }
 int CInt(double v) { return intero_in_intervallo<std::int16_t>(v); }
 long CLng(double v) { return intero_in_intervallo<std::int32_t>(v); }
 
+std::string Trim(std::string_view s) {
+    const auto primo = s.find_first_not_of(' ');
+    if (primo == std::string_view::npos) return {};
+    return std::string(s.substr(primo, s.find_last_not_of(' ') - primo + 1));
+}
+
 double Val(std::string_view s) {
     // Blanks, tabs and line feeds are skipped anywhere ("1 2" = 12), as the
     // program's numbers have always been read.

@@ -16,6 +16,8 @@ long CLng(double v);
 // Val: the leading number of a text, point as decimal separator, blanks
 // skipped; 0 when there is none ("12.5kg" = 12.5, "abc" = 0).
 double Val(std::string_view s);
+// Trim: the text without leading and trailing blanks.
+std::string Trim(std::string_view s);
 // CDbl / CSng: a text that is a number as a whole (point as decimal
 // separator, blanks around it allowed); error 13 for any other text.
 double CDbl(std::string_view s);

@@ -85,31 +85,6 @@ void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi) 
     scrivi_categorie(db, nomi);
 }
 
-std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella) {
-    std::vector<std::string> nomi;
-    for (const auto& c : db.campi(tabella)) nomi.push_back(c.nome);
-    return nomi;
-}
-
-std::string istantanea(db::Database& d) {
-    std::ostringstream o;
-    for (const auto& t : d.tabelle()) {
-        o << "[" << t << "]";
-        for (const auto& c : d.campi(t)) o << c.nome << ":" << static_cast<int>(c.tipo) << ":" << c.dimensione << ",";
-        for (const auto& i : d.indici(t)) {
-            o << "{" << i.nome << (i.primario ? "P" : "") << (i.unico ? "U" : "");
-            for (const auto& c : i.campi) o << "," << c;
-            o << "}";
-        }
-        for (const auto& r : righe_tabella(d, t)) {
-            o << "\n";
-            for (const auto& v : r) o << (v.null() ? "<Null>" : v.testo()) << "|";
-        }
-        o << "\n";
-    }
-    return o.str();
-}
-
 std::string ordine_base(const std::vector<std::string>& abbreviazioni) {
     std::string s;
     for (const auto& a : abbreviazioni) s += (a + std::string(8, ' ')).substr(0, 8);

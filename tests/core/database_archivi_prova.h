@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
+#include "support/fixture_db.h"
 
 namespace mangora::test {
 
@@ -30,12 +31,6 @@ void crea_db_vecchio(const std::string& percorso, const OpzioniDbVecchio& o = {}
 // Replaces the rows of the list "categoria" of an open database (`nome_null` writes a Null).
 inline const std::string nome_null = "\x01";
 void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi);
-
-// Field names of a table, in order.
-std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella);
-
-// Everything a database holds, as text: tables, fields with types, indexes, rows.
-std::string istantanea(db::Database& db);
 
 // Base order strings of 800 characters with the given abbreviations first.
 std::string ordine_base(const std::vector<std::string>& abbreviazioni);

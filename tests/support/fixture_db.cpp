@@ -1,5 +1,7 @@
 #include "support/fixture_db.h"
 
+#include <sstream>
+
 namespace mangora::test {
 
 void crea_tabelle(db::Database& d, const std::vector<TabellaFixture>& tabelle) {
@@ -58,6 +60,31 @@ std::vector<std::vector<db::Valore>> righe_tabella(db::Database& d, const std::s
     }
     rs.chiudi();
     return r;
+}
+
+std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella) {
+    std::vector<std::string> nomi;
+    for (const auto& c : db.campi(tabella)) nomi.push_back(c.nome);
+    return nomi;
+}
+
+std::string istantanea(db::Database& d) {
+    std::ostringstream o;
+    for (const auto& t : d.tabelle()) {
+        o << "[" << t << "]";
+        for (const auto& c : d.campi(t)) o << c.nome << ":" << static_cast<int>(c.tipo) << ":" << c.dimensione << ",";
+        for (const auto& i : d.indici(t)) {
+            o << "{" << i.nome << (i.primario ? "P" : "") << (i.unico ? "U" : "");
+            for (const auto& c : i.campi) o << "," << c;
+            o << "}";
+        }
+        for (const auto& r : righe_tabella(d, t)) {
+            o << "\n";
+            for (const auto& v : r) o << (v.null() ? "<Null>" : v.testo()) << "|";
+        }
+        o << "\n";
+    }
+    return o.str();
 }
 
 }  // namespace mangora::test

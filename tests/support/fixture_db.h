@@ -30,6 +30,11 @@ std::vector<db::DefCampo> unisci(std::vector<db::DefCampo> primi, const std::vec
 std::vector<std::vector<db::Valore>> righe_tabella(db::Database& d, const std::string& tabella,
                                                    const std::string& indice = "");
 
+// Field names of a table, in order.
+std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella);
+// Everything a database holds, as text: tables, fields with types, indexes, rows.
+std::string istantanea(db::Database& db);
+
 }  // namespace mangora::test
 
 namespace mangora::db {

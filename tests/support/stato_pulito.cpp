@@ -10,12 +10,14 @@
 #include "ration_view/stato.h"
 #include "requirements/stato.h"
 #include "search/stato.h"
+#include "sets/stato.h"
 
 namespace mangora::test {
 
 void azzera_stato_programma() {
     azzera_stato_core();
     azzera_stato_parameters();
+    azzera_stato_sets();
     azzera_stato_masks();
     azzera_stato_main_window();
     azzera_stato_engine();

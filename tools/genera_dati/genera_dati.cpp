@@ -1,7 +1,9 @@
 // Builds the databases of the program folder from the readable sources of
 // data/db/: the feed database "analisi.mdb" and its empty twin "db-vuoto.mdb",
 // the species templates "CO" + five letters + ".mdb" and the requirement
-// database "par_fab.mdb"; and the companion workbook template "formule.xlsx".
+// database "par_fab.mdb"; the empty set "alfavuot.mdb" with its working
+// copies "alfarazi.mdb" and "alfaform.mdb"; and the companion workbook
+// template "formule.xlsx".
 //
 //   genera_dati <sorgenti> <cartella programma>
 //
@@ -17,6 +19,7 @@
 #include "sorgenti_dati.h"
 #include "platform/db/db.h"
 #include "platform/sheet/foglio.h"
+#include "sets/modello_set.h"
 
 namespace fs = std::filesystem;
 using namespace mangora;
@@ -388,6 +391,9 @@ void genera_tutto(const fs::path& sorgenti, const fs::path& cartella) {
         genera(cartella / ("CO" + e.specie.substr(0, 5) + ".mdb"),
                [&](const fs::path& f) { scrivi_modello_specie(f, e, profili, limiti); });
     genera(cartella / "par_fab.mdb", [&](const fs::path& f) { scrivi_par_fab(f, specie, profili, fattori, caratteristiche); });
+    genera(cartella / "alfavuot.mdb", [](const fs::path& f) { crea_set_vuoto(f.string(), slot_set_vuoto); });
+    for (const char* copia : {"alfarazi.mdb", "alfaform.mdb"})
+        genera(cartella / copia, [&](const fs::path& f) { fs::copy_file(cartella / "alfavuot.mdb", f); });
     genera(cartella / "formule.xlsx", [&](const fs::path& f) { scrivi_formule(f, c); });
 }
 

@@ -1,0 +1,19 @@
+#include "sets/stato.h"
+
+namespace mangora {
+
+void azzera_stato_sets() {
+    db_set = {};
+    tab_gruppi = {};
+    tab_alimenti_set = {};
+    for (auto* a : {&tab_classif, &tab_fabcalc, &tab_fabperc}) a->fill({});
+    tab_razione = {};
+    tab_miscele = {};
+    tab_dati_set.fill({});
+    nome_gruppo_attivo.clear();
+    id_gruppo_attivo = 0;
+    indice_gruppo_combo = 0;
+    capi_piu_meno = 0;
+}
+
+}  // namespace mangora

@@ -1,0 +1,36 @@
+#pragma once
+// Shared state of the set files and groups: the open set database with the
+// table handles that stay open while it is open, and the active group.
+#include <array>
+#include <string>
+
+#include "platform/db/db.h"
+
+namespace mangora {
+
+// The open set database and its lasting table handles. Arrays are indexed
+// from 1 as the program names them: classif(1) "classif1", classif(2)
+// "classif2"; fabcalc and fabperc (1) the input and (2) the calculated
+// parameters ("fabcalc1"/"fabcalc3", "fabperc1"/"fabperc3"); dati_set(1..4)
+// the set's copies of "dati_class", "dati_inp", "dati_puri", "dati_calc".
+inline db::Database db_set;
+inline db::Recordset tab_gruppi;
+inline db::Recordset tab_alimenti_set;
+inline std::array<db::Recordset, 3> tab_classif;
+inline std::array<db::Recordset, 3> tab_fabcalc;
+inline std::array<db::Recordset, 3> tab_fabperc;
+inline db::Recordset tab_razione;
+inline db::Recordset tab_miscele;
+inline std::array<db::Recordset, 5> tab_dati_set;
+
+// The active group: its name, its id (`posizione` in "gruppi"; 0 when the
+// set has no group), the position of its name in the group list
+// MDIalimenti.Combo2 and its extra rations ("Capipm").
+inline std::string nome_gruppo_attivo;
+inline float id_gruppo_attivo = 0;
+inline float indice_gruppo_combo = 0;
+inline double capi_piu_meno = 0;
+
+void azzera_stato_sets();  // tests start from here
+
+}  // namespace mangora
