@@ -31,6 +31,42 @@ bool incremento_calcolabile(const Bovino& b) {
     return false;
 }
 
+void fattori_attivita(Bovino& b) {
+    const bool inverno = b.stagione == "INVERNO";
+    auto imposta = [&b](double mantenimento, double ingestione) {
+        b.fatt_mantenimento = mantenimento;
+        b.fatt_ingestione = ingestione;
+    };
+    if (inizia(b.stabulazione, "LIBERA") && inverno) imposta(1.1, 1.03);
+    else if (inizia(b.stabulazione, "PASCOLO NON TURNATO")) inverno ? imposta(1.4, 1.1) : imposta(1.3, 1.08);
+    else if (inizia(b.stabulazione, "PASCOLO TURNATO")) inverno ? imposta(1.3, 1.08) : imposta(1.2, 1.05);
+}
+
+static void crescita(Bovino& b, double s, double uf, double pd, double pm) {
+    const double f = s * b.fatt_mantenimento;
+    b.crescita_nel = f * 0.08 * potenza(b.W, 0.75);
+    b.crescita_tdn = f * 0.0352 * potenza(b.W, 0.75);
+    b.crescita_em = f * (potenza(b.W, 0.73) * 0.36 / 0.782 * 1.05);
+    b.crescita_uf = uf;
+    b.crescita_pd = pd;
+    b.crescita_pm = pm;
+}
+
+void quote_crescita(Bovino& b) {
+    const double A = b.A;
+    if (A >= 2 && A <= 3) {
+        if (b.T < 80) return;
+        crescita(b, 0.2, 1, 120, 130);
+    } else if (A > 3 && A < 5) {
+        if (b.T < 80) return;
+        crescita(b, 0.1, 0.5, 60, 75);
+    }
+    if (A < 5) {
+        b.crescita_ufl = 2.1 - 0.35 * A;
+        b.crescita_pdi = 168 - 28 * A;
+    }
+}
+
 namespace {
 
 Bovino leggi_gruppo() {
@@ -53,44 +89,6 @@ Bovino leggi_gruppo() {
     b.razza = T(campo_razza);
     b.disponibilita = T(campo_disponibilita);
     return b;
-}
-
-void fattori_attivita(Bovino& b) {
-    const bool inverno = b.stagione == "INVERNO";
-    auto imposta = [&b](double mantenimento, double ingestione) {
-        b.fatt_mantenimento = mantenimento;
-        b.fatt_ingestione = ingestione;
-    };
-    if (inizia(b.stabulazione, "LIBERA") && inverno) imposta(1.1, 1.03);
-    else if (inizia(b.stabulazione, "PASCOLO NON TURNATO")) inverno ? imposta(1.4, 1.1) : imposta(1.3, 1.08);
-    else if (inizia(b.stabulazione, "PASCOLO TURNATO")) inverno ? imposta(1.3, 1.08) : imposta(1.2, 1.05);
-}
-
-void crescita(Bovino& b, double s, double uf, double pd, double pm) {
-    const double f = s * b.fatt_mantenimento;
-    b.crescita_nel = f * 0.08 * potenza(b.W, 0.75);
-    b.crescita_tdn = f * 0.0352 * potenza(b.W, 0.75);
-    b.crescita_em = f * (potenza(b.W, 0.73) * 0.36 / 0.782 * 1.05);
-    b.crescita_uf = uf;
-    b.crescita_pd = pd;
-    b.crescita_pm = pm;
-}
-
-// Young cows: a share of the maintenance energy from the 80th day on, and
-// the age terms of the feed-unit and PDI systems.
-void quote_crescita(Bovino& b) {
-    const double A = b.A;
-    if (A >= 2 && A <= 3) {
-        if (b.T < 80) return;
-        crescita(b, 0.2, 1, 120, 130);
-    } else if (A > 3 && A < 5) {
-        if (b.T < 80) return;
-        crescita(b, 0.1, 0.5, 60, 75);
-    }
-    if (A < 5) {
-        b.crescita_ufl = 2.1 - 0.35 * A;
-        b.crescita_pdi = 168 - 28 * A;
-    }
 }
 
 void variazione_peso(Bovino& b) {

@@ -32,6 +32,13 @@ struct Bovino {
     bool unifeed() const { return tecnica.starts_with("UNIFEED"); }
 };
 
+// Steps shared by the categories: the activity factors of housing and
+// season; the growth allowances of young cows (a share of the maintenance
+// energy from the 80th day on, and the age terms of the feed-unit and PDI
+// systems).
+void fattori_attivita(Bovino& b);
+void quote_crescita(Bovino& b);
+
 // Categories 1 and 6: cows in gestation without milk.
 void vacche_asciutte(Bovino& b);
 // Categories 2 and 7: lactating cows. The intake estimate of category 2

@@ -23,9 +23,9 @@ void Energia_nrc() {
         const bool senza_latte = c == '1' || c == '6';
         const double W = N(campo_peso_vivo), G = N(campo_var_peso), A = N(campo_ordine_parto);
         const double T = N(campo_giorni_lattazione);
-        const double M = senza_latte ? 0 : N(campo_latte);
-        const double F = senza_latte ? 0 : N(campo_grasso_latte);
-        const double P = senza_latte ? 0 : N(campo_proteine_latte);
+        const double M = senza_latte ? 0.0 : N(campo_latte);
+        const double F = senza_latte ? 0.0 : N(campo_grasso_latte);
+        const double P = senza_latte ? 0.0 : N(campo_proteine_latte);
 
         const double W75 = potenza(W, 0.75);
         const double s = W75 / potenza(600, 0.75);
