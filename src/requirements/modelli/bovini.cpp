@@ -37,12 +37,14 @@ void fattori_attivita(Bovino& b) {
         b.fatt_mantenimento = mantenimento;
         b.fatt_ingestione = ingestione;
     };
-    if (inizia(b.stabulazione, "LIBERA") && inverno) imposta(1.1, 1.03);
-    else if (inizia(b.stabulazione, "PASCOLO NON TURNATO")) inverno ? imposta(1.4, 1.1) : imposta(1.3, 1.08);
-    else if (inizia(b.stabulazione, "PASCOLO TURNATO")) inverno ? imposta(1.3, 1.08) : imposta(1.2, 1.05);
+    if (b.stabulazione.starts_with("LIBERA") && inverno) imposta(1.1, 1.03);
+    else if (b.stabulazione.starts_with("PASCOLO NON TURNATO")) inverno ? imposta(1.4, 1.1) : imposta(1.3, 1.08);
+    else if (b.stabulazione.starts_with("PASCOLO TURNATO")) inverno ? imposta(1.3, 1.08) : imposta(1.2, 1.05);
 }
 
-static void crescita(Bovino& b, double s, double uf, double pd, double pm) {
+namespace {
+
+void crescita(Bovino& b, double s, double uf, double pd, double pm) {
     const double f = s * b.fatt_mantenimento;
     b.crescita_nel = f * 0.08 * potenza(b.W, 0.75);
     b.crescita_tdn = f * 0.0352 * potenza(b.W, 0.75);
@@ -51,6 +53,8 @@ static void crescita(Bovino& b, double s, double uf, double pd, double pm) {
     b.crescita_pd = pd;
     b.crescita_pm = pm;
 }
+
+}  // namespace
 
 void quote_crescita(Bovino& b) {
     const double A = b.A;

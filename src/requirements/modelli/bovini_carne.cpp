@@ -21,7 +21,7 @@ struct Tipo {
 const std::array<Tipo, 3> tipi{{
     {[](const std::string& tipo, const std::string&) { return tipo.starts_with("CARNE TARDIVO"); },
      0.010082, -0.8799, 2.458, 0.912706, 16.39111, 221.546, 0.540121, 100.1332, 295.006, 2.75, 0.197},
-    // The gain coefficient of code 127 repeats the constant term, as published.
+    // Code 127: the gain coefficient is the same number as the constant term.
     {[](const std::string&, const std::string& razza) {
          return razza.starts_with("INTERMEDIO") || razza.starts_with("CARNE INTERMEDIO");
      },

@@ -28,8 +28,6 @@ void per_ss(std::initializer_list<std::pair<int, double>> quote) {
 
 char cifra_categoria() { return categoria_attiva.empty() ? '\0' : categoria_attiva[0]; }
 
-bool inizia(std::string_view testo, std::string_view prefisso) { return testo.starts_with(prefisso); }
-
 void azzera_fabbisogni() {
     for (int r = 1; r <= n_param_raz; ++r) valori_masc[3][r] = 0;
     fabbisogni_fuori_lista.fill(0);

@@ -6,7 +6,6 @@
 // without a row. Formulas read doubles; every store keeps single precision.
 #include <initializer_list>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "core/valori_nutritivi/notazione.h"
@@ -33,7 +32,6 @@ void per_ss(std::initializer_list<std::pair<int, double>> quote);
 
 // The first character of `categoria_attiva`; '\0' when it is empty.
 char cifra_categoria();
-bool inizia(std::string_view testo, std::string_view prefisso);
 
 // The start of every requirement calculation: rows 1..n_param_raz of the
 // requirement column and the requirements of codes without a row to 0.

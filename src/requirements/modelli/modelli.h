@@ -7,8 +7,9 @@
 
 namespace mangora {
 
-// Cattle ("BOVINI" in any case), every category; no handler of its own: a
-// failure reaches the caller with the rows written so far. `aa_bypass` is
+// Cattle, every category (the engine runs it for "BOVINI" in any case); no
+// handler of its own: a failure reaches the caller with the rows written so
+// far. `aa_bypass` is
 // the check mark of the menu item "Aminoacidi (totali/bypass)". Returns the
 // endogenous protein term for `fabbis_perc` (0 where none is computed).
 double modello_bovini(bool aa_bypass);
