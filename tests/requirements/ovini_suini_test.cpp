@@ -50,7 +50,9 @@ TEST_F(Ovini, Categoria1GiorniOltre80E100) {
         fabbis_ovini();
         EXPECT_NEAR(R(1), c.ss, 1e-5) << c.giorni;
         EXPECT_NEAR(R(133), 1.1 * (2.52 * W75 + c.t2), 1e-4) << c.giorni;
-        if (c.giorni <= 100) EXPECT_NEAR(R(2), 100 * R(1), 1e-4);
+        if (c.giorni <= 100) {
+            EXPECT_NEAR(R(2), 100 * R(1), 1e-4);
+        }
         EXPECT_NEAR(R(121), R(2) - R(122), 1e-4);
         EXPECT_NEAR(R(186), R(121) / 2, 1e-4);
     }

@@ -1,5 +1,8 @@
 // Percentage and ratio requirements of cattle as properties over a table of
 // groups, the diet without DM and the groups it leaves alone.
+#include <algorithm>
+#include <string>
+
 #include "gruppo.h"
 #include "main_window/stato.h"
 
@@ -68,7 +71,9 @@ TEST_F(Percentuali, ProprietaSuGruppiDiverse) {
             EXPECT_GT(V2(112), 0);
             EXPECT_EQ(V2(171), R(171));
         }
-        if (c.categoria[0] == '2') EXPECT_NEAR(V2(3), 10 * std::min(c.grasso * c.latte / DM, 5.5) * DM, 1e-3);
+        if (c.categoria[0] == '2') {
+            EXPECT_NEAR(V2(3), 10 * std::min(c.grasso * c.latte / DM, 5.5) * DM, 1e-3);  // milk fat output
+        }
     }
 }
 
