@@ -2,6 +2,9 @@
 
 namespace mangora {
 
-void azzera_stato_engine() { categoria_attiva.clear(); }
+void azzera_stato_engine() {
+    categoria_attiva.clear();
+    apporti.fill(0);
+}
 
 }  // namespace mangora

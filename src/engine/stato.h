@@ -1,11 +1,17 @@
 #pragma once
 // Shared state of the ration engine.
+#include <array>
 #include <string>
 
 namespace mangora {
 
 // Category text of the active group; its first character is the category digit.
 inline std::string categoria_attiva;
+
+// Supplies of the active ration (or of the mix under edit) per head and day,
+// per ration parameter position 0..210; position 1 is the kg of dry matter,
+// the positions after n_param_raz the model rows.
+inline std::array<double, 211> apporti{};
 
 void azzera_stato_engine();  // tests start from here
 

@@ -12,6 +12,7 @@ void azzera_stato_models() {
                       &cost_corn_19, &cost_corn_20, &cost_corn_21, &cost_corn_22, &cost_corn_23, &cost_corn_24,
                       &cost_corn_25, &cost_corn_26, &cost_corn_27, &cost_corn_28, &cost_corn_29})
         *c = 0;
+    rapporto_pm_rup = 0;
 }
 
 }  // namespace mangora

@@ -20,6 +20,10 @@ inline double cost_corn_01 = 0, cost_corn_02 = 0, cost_corn_03 = 0, cost_corn_04
               cost_corn_21 = 0, cost_corn_22 = 0, cost_corn_23 = 0, cost_corn_24 = 0, cost_corn_25 = 0,
               cost_corn_26 = 0, cost_corn_27 = 0, cost_corn_28 = 0, cost_corn_29 = 0;
 
+// Metabolizable over rumen-undegradable protein supplied by the ration, as
+// the NRC 2001 evaluation leaves it; the protein recalculation divides by it.
+inline double rapporto_pm_rup = 0;
+
 void azzera_stato_models();  // tests start from here
 
 }  // namespace mangora

@@ -3,8 +3,17 @@
 namespace mangora {
 
 void azzera_stato_requirements() {
-    campo_peso_vivo = campo_ordine_parto = campo_latte = campo_grasso_latte = 0;
-    campo_proteine_latte = campo_giorni_lattazione = campo_var_peso = 0;
+    for (std::int16_t* c : {&campo_taglia, &campo_stagione, &campo_stabulazione, &campo_tecnica_alim,
+                            &campo_disponibilita, &campo_sesso, &campo_razza, &campo_ordine_parto,
+                            &campo_perc_primipare, &campo_peso_vivo, &campo_var_peso, &campo_giorni_lattazione,
+                            &campo_latte, &campo_grasso_latte, &campo_proteine_latte, &campo_ingestione_x1,
+                            &campo_ingestione_x2, &campo_bcs, &campo_cavalli_x1, &campo_cavalli_x2,
+                            &campo_cavalli_x3, &campo_cavalli_x4, &campo_cavalli_x5})
+        *c = 0;
+    dati_animali.fill(0);
+    for (auto& v : fabb_alternativi) v.fill(0);
+    fabbisogni_ricalc.fill(0);
+    fabbisogni_fuori_lista.fill(0);
     db_par_fab = {};
     tab_fabbisogni_specie = {};
     db_modello_specie = {};

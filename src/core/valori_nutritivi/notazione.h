@@ -32,8 +32,9 @@ float& flag_di(int k);
 
 // Powers and logarithms with the program's arithmetic errors: error 5 for a
 // negative base with a fractional exponent and for the logarithm of a value
-// not above 0.
+// not above 0; error 11 for a division by zero.
 double potenza(double base, double esponente);
 double ln(double x);
+double dividi(double a, double b);
 
 }  // namespace mangora::notazione
