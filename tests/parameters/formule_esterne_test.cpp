@@ -2,6 +2,10 @@
 // open by Apri_foglio.
 #include "parameters/formule_esterne.h"
 
+#include <xlsxwriter.h>
+
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/stato.h"
@@ -72,6 +76,40 @@ TEST_F(FormuleEsterne, TestoOErroreSaltatiIlRestoLetto) {
     EXPECT_FLOAT_EQ(valori_masc[3][2], 0);
     EXPECT_FLOAT_EQ(valori_masc[3][3], 3);
     EXPECT_EQ(ridisegni, std::vector<int>{2});
+}
+
+// The companion workbook as the user's spreadsheet application saved it:
+// LN, EXP, ROUND and a lookup give LibreOffice's values, and a function this
+// program does not know costs its own row only.
+TEST_F(FormuleEsterne, CompagnoConFunzioniDiCalcEFunzioneIgnota) {
+    lxw_workbook* wb = workbook_new(cartella.file(foglio_excel).c_str());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Foglio1");
+    worksheet_write_formula(ws, 203, 2, "=LN(C4)", nullptr);
+    worksheet_write_formula(ws, 204, 2, "=EXP(C5/10)", nullptr);
+    worksheet_write_formula(ws, 205, 2, "=ROUND(C6,2)", nullptr);
+    worksheet_write_formula(ws, 206, 2, "=VLOOKUP(C7,$J$1:$K$3,2)", nullptr);
+    worksheet_write_formula(ws, 207, 2, "=FUNZIONEIGNOTA(C4)", nullptr);
+    for (int r = 0; r < 3; ++r) {
+        worksheet_write_number(ws, r, 9, 10.0 * r, nullptr);
+        worksheet_write_number(ws, r, 10, 1.5 + r, nullptr);
+    }
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    formule_esterne_attive = 1;
+    Apri_foglio(1, "");
+    ASSERT_EQ(foglio_aperto, 1);
+
+    valori_masc[1][1] = 10;
+    valori_masc[1][2] = 20;
+    valori_masc[1][3] = 3.14159f;
+    valori_masc[1][4] = 15;
+    valori_masc[3][5] = 0.25f;
+    formule_esterne_alimenti(1);
+    EXPECT_FLOAT_EQ(valori_masc[3][1], std::log(10.0f));
+    EXPECT_FLOAT_EQ(valori_masc[3][2], std::exp(2.0f));
+    EXPECT_FLOAT_EQ(valori_masc[3][3], 3.14f);
+    EXPECT_FLOAT_EQ(valori_masc[3][4], 2.5f);
+    EXPECT_FLOAT_EQ(valori_masc[3][5], 0.25f);  // the unknown function: the program's value stays
+    EXPECT_TRUE(dialoghi.finiti());
 }
 
 TEST_F(FormuleEsterne, PulsanteSuModoZeroNienteModoUnoSi) {
