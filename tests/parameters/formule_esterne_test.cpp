@@ -2,8 +2,6 @@
 // open by Apri_foglio.
 #include "parameters/formule_esterne.h"
 
-#include <xlsxwriter.h>
-
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -18,6 +16,7 @@
 #include "platform/sheet/foglio.h"
 #include "requirements/stato.h"
 #include "support/cartella_programma.h"
+#include "support/cartella_xlsx.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/stato_pulito.h"
 
@@ -82,18 +81,16 @@ TEST_F(FormuleEsterne, TestoOErroreSaltatiIlRestoLetto) {
 // LN, EXP, ROUND and a lookup give LibreOffice's values, and a function this
 // program does not know costs its own row only.
 TEST_F(FormuleEsterne, CompagnoConFunzioniDiCalcEFunzioneIgnota) {
-    lxw_workbook* wb = workbook_new(cartella.file(foglio_excel).c_str());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, "Foglio1");
-    worksheet_write_formula(ws, 203, 2, "=LN(C4)", nullptr);
-    worksheet_write_formula(ws, 204, 2, "=EXP(C5/10)", nullptr);
-    worksheet_write_formula(ws, 205, 2, "=ROUND(C6,2)", nullptr);
-    worksheet_write_formula(ws, 206, 2, "=VLOOKUP(C7,$J$1:$K$3,2)", nullptr);
-    worksheet_write_formula(ws, 207, 2, "=FUNZIONEIGNOTA(C4)", nullptr);
-    for (int r = 0; r < 3; ++r) {
-        worksheet_write_number(ws, r, 9, 10.0 * r, nullptr);
-        worksheet_write_number(ws, r, 10, 1.5 + r, nullptr);
+    std::vector<CellaXlsx> celle = {{"Foglio1", 204, 3, "=LN(C4)"},
+                                    {"Foglio1", 205, 3, "=EXP(C5/10)"},
+                                    {"Foglio1", 206, 3, "=ROUND(C6,2)"},
+                                    {"Foglio1", 207, 3, "=VLOOKUP(C7,$J$1:$K$3,2)"},
+                                    {"Foglio1", 208, 3, "=FUNZIONEIGNOTA(C4)"}};
+    for (int r = 1; r <= 3; ++r) {
+        celle.push_back({"Foglio1", r, 10, 10.0 * (r - 1)});
+        celle.push_back({"Foglio1", r, 11, 0.5 + r});
     }
-    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    scrivi_xlsx(cartella.file(foglio_excel), celle);
     formule_esterne_attive = 1;
     Apri_foglio(1, "");
     ASSERT_EQ(foglio_aperto, 1);

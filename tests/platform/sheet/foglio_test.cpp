@@ -12,6 +12,7 @@
 
 #include "platform/errore.h"
 #include "support/cartella_programma.h"
+#include "support/cartella_xlsx.h"
 #include "xls_minimo.h"
 
 namespace mangora::sheet {
@@ -328,23 +329,20 @@ TEST(Foglio, ErroriChiariSenzaArresti) {
 TEST(Foglio, FunzioniDiCalcEFunzioneIgnotaInUnFileDellUtente) {
     CartellaProgramma dir(true);
     const std::string file = dir.file("compagno.xlsx");
-    lxw_workbook* wb = workbook_new(file.c_str());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, "Foglio1");
-    lxw_worksheet* tabelle = workbook_add_worksheet(wb, "Tabelle");
-    worksheet_write_number(ws, 3, 2, 10, nullptr);  // C4
-    worksheet_write_number(ws, 4, 2, 20, nullptr);
-    worksheet_write_number(ws, 5, 2, 2.675, nullptr);
-    worksheet_write_formula(ws, 203, 2, "=LN(C4)", nullptr);
-    worksheet_write_formula(ws, 204, 2, "=EXP(C5/10)", nullptr);
-    worksheet_write_formula(ws, 205, 2, "=ROUND(C6,2)", nullptr);
-    worksheet_write_formula(ws, 206, 2, "=VLOOKUP(C4,Tabelle!$A$1:$B$3,2)", nullptr);
-    worksheet_write_formula(ws, 207, 2, "=FUNZIONEIGNOTA(C4)", nullptr);
-    worksheet_write_formula(ws, 208, 2, "=IFERROR(C208,0)+C204", nullptr);
-    for (int r = 0; r < 3; ++r) {
-        worksheet_write_number(tabelle, r, 0, 10.0 * r, nullptr);
-        worksheet_write_number(tabelle, r, 1, 1.5 + r, nullptr);
+    std::vector<test::CellaXlsx> celle = {{"Foglio1", 4, 3, 10.0},
+                                          {"Foglio1", 5, 3, 20.0},
+                                          {"Foglio1", 6, 3, 2.675},
+                                          {"Foglio1", 204, 3, "=LN(C4)"},
+                                          {"Foglio1", 205, 3, "=EXP(C5/10)"},
+                                          {"Foglio1", 206, 3, "=ROUND(C6,2)"},
+                                          {"Foglio1", 207, 3, "=VLOOKUP(C4,Tabelle!$A$1:$B$3,2)"},
+                                          {"Foglio1", 208, 3, "=FUNZIONEIGNOTA(C4)"},
+                                          {"Foglio1", 209, 3, "=IFERROR(C208,0)+C204"}};
+    for (int r = 1; r <= 3; ++r) {
+        celle.push_back({"Tabelle", r, 1, 10.0 * (r - 1)});
+        celle.push_back({"Tabelle", r, 2, 0.5 + r});
     }
-    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    test::scrivi_xlsx(file, celle);
 
     Cartella c = Cartella::apri(file);
     EXPECT_DOUBLE_EQ(c.numero(204, 3), std::log(10.0));
