@@ -15,11 +15,6 @@ Valore valore_numero(double v) { return {Valore::Tipo::numero, v, {}}; }
 Valore valore_testo(std::string t) { return {Valore::Tipo::testo, 0, std::move(t)}; }
 Valore valore_logico(bool b) { return {Valore::Tipo::logico, b ? 1.0 : 0.0, {}}; }
 
-double finito(double v) {
-    if (!std::isfinite(v)) fallisci(errore::num);
-    return v;
-}
-
 namespace {
 
 // Equal but for the last bits of their binary form (Calc's approxEqual).
@@ -36,18 +31,8 @@ double somma(double a, double b) {
 
 }  // namespace
 
-double a_numero(const Valore& v) {
-    switch (v.tipo) {
-    case Valore::Tipo::vuoto:
-        return 0;
-    case Valore::Tipo::numero:
-    case Valore::Tipo::logico:
-        return v.numero;
-    case Valore::Tipo::errore:
-        fallisci_con(v);
-    case Valore::Tipo::testo:
-        break;
-    }
+double da_testo_o_errore(const Valore& v) {
+    if (v.tipo == Valore::Tipo::errore) fallisci_con(v);
     // A text that is a number as a whole converts; any other is #VALUE!.
     std::string t = QString::fromStdString(v.testo).trimmed().toStdString();
     double n = 0;
@@ -123,7 +108,33 @@ Area Valutatore::area(const Nodo& n) {
     return *r.area;
 }
 
+const Valore& Valutatore::cella_di(const Nodo& n) const {
+    auto a = risolvi(n.a, pos_);
+    if (!a) fallisci(errore::rif);
+    return cella(n.foglio < 0 ? pos_.foglio : n.foglio, a->first, a->second);
+}
+
+// Numbers and single cells, the most of what formulas read, are read in place.
+double Valutatore::numero(const Nodo& n) {
+    switch (n.tipo) {
+    case Nodo::Tipo::numero:
+        return n.numero;
+    case Nodo::Tipo::cella:
+        return a_numero(cella_di(n));
+    case Nodo::Tipo::parentesi:
+        return numero(n.figli[0]);
+    default:
+        return aritmetico(n) ? aritmetica(n.testo.front(), n.figli[0], n.figli[1]) : a_numero(scalare(n));
+    }
+}
+
 Valore Valutatore::scalare(const Nodo& n) {
+    if (n.tipo == Nodo::Tipo::cella) {
+        const Valore& v = cella_di(n);
+        if (v.tipo == Valore::Tipo::errore) fallisci_con(v);
+        return v;
+    }
+    if (n.tipo == Nodo::Tipo::operatore) return operazione(n.testo, n.figli[0], n.figli[1]);
     Risultato r = valuta(n);
     Valore v = r.area ? da_area(*r.area) : std::move(r.valore);
     if (v.tipo == Valore::Tipo::errore) fallisci_con(v);
@@ -131,31 +142,38 @@ Valore Valutatore::scalare(const Nodo& n) {
 }
 
 Valore Valutatore::operazione(const std::string& op, const Nodo& sinistra, const Nodo& destra) {
-    if (op == "&") {
+    const char primo = op.front();
+    if (primo == '&') {
         std::string t = testo(sinistra);
         return valore_testo(t + testo(destra));
     }
-    if (op.front() == '<' || op.front() == '>' || op.front() == '=') {
+    if (primo == '<' || primo == '>' || primo == '=') {
         Valore a = scalare(sinistra);
-        int c = confronta(a, scalare(destra));
-        bool esito = op == "=" ? c == 0 : op == "<>" ? c != 0 : op == "<" ? c < 0 : op == ">" ? c > 0 : op == "<=" ? c <= 0 : c >= 0;
+        const int c = confronta(a, scalare(destra));
+        const char secondo = op.size() > 1 ? op[1] : '\0';
+        bool esito = primo == '=' ? c == 0 : secondo == '>' ? c != 0 : primo == '<' ? (secondo ? c <= 0 : c < 0)
+                                                                                   : (secondo ? c >= 0 : c > 0);
         return valore_logico(esito);
     }
-    double a = numero(sinistra);
-    double b = numero(destra);
-    switch (op.front()) {
+    return valore_numero(aritmetica(primo, sinistra, destra));
+}
+
+double Valutatore::aritmetica(char op, const Nodo& sinistra, const Nodo& destra) {
+    const double a = numero(sinistra);
+    const double b = numero(destra);
+    switch (op) {
     case '+':
-        return valore_numero(finito(somma(a, b)));
+        return finito(somma(a, b));
     case '-':
-        return valore_numero(finito(somma(a, -b)));
+        return finito(somma(a, -b));
     case '*':
-        return valore_numero(finito(a * b));
+        return finito(a * b);
     case '/':
         if (b == 0) fallisci(errore::div0);
-        return valore_numero(finito(a / b));
+        return finito(a / b);
     default:  // '^'
         if (a == 0 && b < 0) fallisci(errore::div0);
-        return valore_numero(finito(std::pow(a, b)));
+        return finito(std::pow(a, b));
     }
 }
 
@@ -200,6 +218,7 @@ Risultato Valutatore::valuta(const Nodo& n) {
 Valore calcola_formula(const Celle& celle, const Nodo& radice, const Posizione& pos) {
     try {
         Valutatore v(celle, pos);
+        if (aritmetico(radice)) return valore_numero(v.numero(radice));
         Valore r = v.scalare(radice);
         // A formula that shows an empty cell shows 0.
         return r.tipo == Valore::Tipo::vuoto ? valore_numero(0) : r;

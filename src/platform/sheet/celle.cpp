@@ -23,14 +23,14 @@ std::optional<int> Celle::foglio_di(std::string_view nome) const {
 }
 
 const Cella* Celle::trova(Chiave k) const {
-    auto it = indice_.find(k);
-    return it == indice_.end() ? nullptr : it->second;
+    return indice_.trova(k);
 }
 
 Cella& Celle::cella(Chiave k) {
-    auto [it, nuova] = indice_.try_emplace(k, nullptr);
-    if (nuova) it->second = &celle_[k];
-    return *it->second;
+    if (Cella* c = indice_.trova(k)) return *c;
+    Cella* c = &celle_[k];
+    indice_.metti(k, c);
+    return *c;
 }
 
 std::optional<Area> area_di(const Nodo& n, const Posizione& pos) {
@@ -85,7 +85,7 @@ void Celle::togli_formula(Chiave k, Cella& c) {
 void Celle::segna(Chiave k) {
     std::vector<Chiave> pila{k};
     auto visita = [&](Chiave f) {
-        Cella& c = *indice_.find(f)->second;
+        Cella& c = *indice_.trova(f);
         if (c.stato != Cella::Stato::calcolata) return;
         c.stato = Cella::Stato::da_calcolare;
         da_calcolare_.push_back(f);
@@ -106,11 +106,11 @@ void Celle::segna(Chiave k) {
 
 void Celle::scrivi(const Posizione& p, Valore v) {
     const Chiave k = chiave(p);
-    auto it = indice_.find(k);
-    if (it != indice_.end() && it->second->ha_formula()) togli_formula(k, *it->second);
+    Cella* c = indice_.trova(k);
+    if (c && c->ha_formula()) togli_formula(k, *c);
     if (v.tipo == Valore::Tipo::vuoto) {
-        if (it != indice_.end()) {
-            indice_.erase(it);
+        if (c) {
+            indice_.togli(k);
             celle_.erase(k);
         }
     } else {
@@ -179,7 +179,7 @@ void Celle::calcola_da(Chiave k) {
     pila_.assign(1, {k, false});
     while (!pila_.empty()) {
         const Passo passo = pila_.back();
-        Cella& c = *indice_.find(passo.k)->second;
+        Cella& c = *indice_.trova(passo.k);
         if (c.stato == Cella::Stato::calcolata) {
             pila_.pop_back();
             continue;

@@ -12,6 +12,7 @@
 
 #include "platform/sheet/foglio.h"
 #include "platform/sheet/formula.h"
+#include "platform/sheet/indice_celle.h"
 
 namespace mangora::sheet {
 
@@ -93,7 +94,7 @@ private:
     void per_riferimento(const Nodo& n, const Posizione& pos, F&& f) const;
 
     std::map<Chiave, Cella> celle_;
-    std::unordered_map<Chiave, Cella*> indice_;  // the same cells, found faster
+    IndiceCelle<Cella> indice_;  // the same cells, found faster
     std::unordered_map<Chiave, std::vector<Chiave>> lettori_;  // cell → formulas naming it
     std::vector<std::pair<Area, Chiave>> lettori_aree_;         // areas formulas name
     std::vector<Chiave> da_calcolare_;

@@ -25,13 +25,6 @@ std::string lettere_colonna(int colonna) {
     return lettere;
 }
 
-std::optional<std::pair<int, int>> risolvi(const Angolo& a, const Posizione& pos) {
-    int riga = a.riga_assoluta ? a.riga : pos.riga + a.riga;
-    int colonna = a.colonna_assoluta ? a.colonna : pos.colonna + a.colonna;
-    if (riga < 0 || riga >= righe_massime || colonna < 0 || colonna >= colonne_massime) return std::nullopt;
-    return std::pair{riga, colonna};
-}
-
 namespace {
 
 bool carattere_nome(char c) {

@@ -65,7 +65,12 @@ Nodo leggi_formula(std::string_view testo, bool odf, const Posizione& pos, const
 std::string scrivi_formula(const Nodo& radice, const Posizione& pos, const std::vector<std::string>& fogli);
 
 // A corner resolved for the cell at `pos`; nullopt when it falls off the sheet.
-std::optional<std::pair<int, int>> risolvi(const Angolo& a, const Posizione& pos);
+inline std::optional<std::pair<int, int>> risolvi(const Angolo& a, const Posizione& pos) {
+    int riga = a.riga_assoluta ? a.riga : pos.riga + a.riga;
+    int colonna = a.colonna_assoluta ? a.colonna : pos.colonna + a.colonna;
+    if (riga < 0 || riga >= righe_massime || colonna < 0 || colonna >= colonne_massime) return std::nullopt;
+    return std::pair{riga, colonna};
+}
 
 // "AB" → 28 (from 1); 0 when `lettere` is not a column.
 int colonna_da_lettere(std::string_view lettere);

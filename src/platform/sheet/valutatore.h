@@ -3,6 +3,7 @@
 // arithmetic and "" in text, texts compare without regard to case, numbers
 // that differ only in the last bits are equal, and the first error value met
 // is the result unless a function (IFERROR, ISERROR) takes it.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +34,20 @@ Valore valore_testo(std::string t);
 Valore valore_logico(bool b);
 
 // Conversions of a value; an error value (or a text that is no number) throws.
-double a_numero(const Valore& v);
+double da_testo_o_errore(const Valore& v);
+inline double a_numero(const Valore& v) {
+    if (v.tipo == Valore::Tipo::numero || v.tipo == Valore::Tipo::logico) return v.numero;
+    return v.tipo == Valore::Tipo::vuoto ? 0 : da_testo_o_errore(v);
+}
 bool a_logico(const Valore& v);
 std::string a_testo(const Valore& v);
 // -1, 0, 1: numbers below texts below logicals; an empty value takes the other's kind.
 int confronta(const Valore& a, const Valore& b);
 // A finite result, or #NUM!.
-double finito(double v);
+inline double finito(double v) {
+    if (!std::isfinite(v)) fallisci(errore::num);
+    return v;
+}
 
 // What an expression gives: a value, or a reference read only when needed.
 struct Risultato {
@@ -55,7 +63,7 @@ public:
     // A single value: a one-cell reference is its cell, a wider one the cell
     // in the formula's row or column.
     Valore scalare(const Nodo& n);
-    double numero(const Nodo& n) { return a_numero(scalare(n)); }
+    double numero(const Nodo& n);
     bool logico(const Nodo& n) { return a_logico(scalare(n)); }
     std::string testo(const Nodo& n) { return a_testo(scalare(n)); }
     // The area an argument names; #VALUE! when it names none.
@@ -75,11 +83,21 @@ public:
 
 private:
     Valore da_area(const Area& a);
+    // The cell a one-cell reference names; #REF! off the sheet.
+    const Valore& cella_di(const Nodo& riferimento) const;
     Valore operazione(const std::string& op, const Nodo& sinistra, const Nodo& destra);
+    double aritmetica(char op, const Nodo& sinistra, const Nodo& destra);
 
     const Celle& celle_;
     Posizione pos_;
 };
+
+// "+ - * / ^": a number from numbers.
+inline bool aritmetico(const Nodo& n) {
+    if (n.tipo != Nodo::Tipo::operatore) return false;
+    const char op = n.testo.front();
+    return op == '+' || op == '-' || op == '*' || op == '/' || op == '^';
+}
 
 // The value of a formula at `pos`: an error value when computing fails.
 Valore calcola_formula(const Celle& celle, const Nodo& radice, const Posizione& pos);
