@@ -2,6 +2,8 @@
 // open by Apri_foglio.
 #include "parameters/formule_esterne.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/stato.h"
@@ -14,6 +16,7 @@
 #include "platform/sheet/foglio.h"
 #include "requirements/stato.h"
 #include "support/cartella_programma.h"
+#include "support/cartella_xlsx.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/stato_pulito.h"
 
@@ -72,6 +75,38 @@ TEST_F(FormuleEsterne, TestoOErroreSaltatiIlRestoLetto) {
     EXPECT_FLOAT_EQ(valori_masc[3][2], 0);
     EXPECT_FLOAT_EQ(valori_masc[3][3], 3);
     EXPECT_EQ(ridisegni, std::vector<int>{2});
+}
+
+// The companion workbook as the user's spreadsheet application saved it:
+// LN, EXP, ROUND and a lookup give LibreOffice's values, and a function this
+// program does not know costs its own row only.
+TEST_F(FormuleEsterne, CompagnoConFunzioniDiCalcEFunzioneIgnota) {
+    std::vector<CellaXlsx> celle = {{"Foglio1", 204, 3, "=LN(C4)"},
+                                    {"Foglio1", 205, 3, "=EXP(C5/10)"},
+                                    {"Foglio1", 206, 3, "=ROUND(C6,2)"},
+                                    {"Foglio1", 207, 3, "=VLOOKUP(C7,$J$1:$K$3,2)"},
+                                    {"Foglio1", 208, 3, "=FUNZIONEIGNOTA(C4)"}};
+    for (int r = 1; r <= 3; ++r) {
+        celle.push_back({"Foglio1", r, 10, 10.0 * (r - 1)});
+        celle.push_back({"Foglio1", r, 11, 0.5 + r});
+    }
+    scrivi_xlsx(cartella.file(foglio_excel), celle);
+    formule_esterne_attive = 1;
+    Apri_foglio(1, "");
+    ASSERT_EQ(foglio_aperto, 1);
+
+    valori_masc[1][1] = 10;
+    valori_masc[1][2] = 20;
+    valori_masc[1][3] = 3.14159f;
+    valori_masc[1][4] = 15;
+    valori_masc[3][5] = 0.25f;
+    formule_esterne_alimenti(1);
+    EXPECT_FLOAT_EQ(valori_masc[3][1], std::log(10.0f));
+    EXPECT_FLOAT_EQ(valori_masc[3][2], std::exp(2.0f));
+    EXPECT_FLOAT_EQ(valori_masc[3][3], 3.14f);
+    EXPECT_FLOAT_EQ(valori_masc[3][4], 2.5f);
+    EXPECT_FLOAT_EQ(valori_masc[3][5], 0.25f);  // the unknown function: the program's value stays
+    EXPECT_TRUE(dialoghi.finiti());
 }
 
 TEST_F(FormuleEsterne, PulsanteSuModoZeroNienteModoUnoSi) {

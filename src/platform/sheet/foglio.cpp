@@ -1,13 +1,8 @@
-// The workbook: cells of the first worksheet over the ixion model that
-// orcus fills, formulas computed only where changed cells reach.
+// The workbook: cells of the first worksheet over the cell store, formulas
+// computed only where changed cells reach.
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
-
-#include <ixion/cell.hpp>
-#include <ixion/cell_access.hpp>
-#include <ixion/formula.hpp>
-#include <ixion/formula_name_resolver.hpp>
-#include <ixion/formula_result.hpp>
 
 #include "platform/errore.h"
 #include "platform/sheet/cartella_dati.h"
@@ -16,17 +11,14 @@ namespace mangora::sheet {
 
 namespace {
 
-constexpr int righe_massime = 1048576;
-constexpr int colonne_massime = 16384;
-
 std::string cella_testo(int riga, int colonna) {
     return "riga " + std::to_string(riga) + ", colonna " + std::to_string(colonna);
 }
 
-ixion::abs_address_t indirizzo(int riga, int colonna) {
+Posizione indirizzo(int riga, int colonna) {
     if (riga < 1 || riga > righe_massime || colonna < 1 || colonna > colonne_massime)
         throw Errore(err::foglio, "Cella fuori dal foglio (" + cella_testo(riga, colonna) + ").");
-    return ixion::abs_address_t(0, riga - 1, colonna - 1);
+    return {0, riga - 1, colonna - 1};
 }
 
 std::string numero_breve(double v) {
@@ -37,15 +29,35 @@ std::string numero_breve(double v) {
 
 }  // namespace
 
-std::unique_ptr<orcus::spreadsheet::document> documento_vuoto() {
-    return std::make_unique<orcus::spreadsheet::document>(
-        orcus::spreadsheet::range_size_t{righe_massime, colonne_massime});
-}
-
-std::string testo_formula(const ixion::model_context& m, const ixion::abs_address_t& pos) {
-    const ixion::formula_cell* f = m.get_formula_cell(pos);
-    auto risolutore = ixion::formula_name_resolver::get(ixion::formula_name_resolver_t::excel_a1, &m);
-    return ixion::print_formula_tokens(m, pos, *risolutore, f->get_tokens()->get());
+std::string motivo_di_sistema(int numero) {
+    switch (numero) {
+    case 0:
+        return "causa non indicata dal sistema";
+    case ENOENT:
+    case ENOTDIR:
+        return "file o cartella inesistente";
+    case EACCES:
+    case EPERM:
+        return "permesso negato";
+    case ENOSPC:
+    case EDQUOT:
+        return "disco pieno";
+    case EROFS:
+        return "disco in sola lettura";
+    case EBUSY:
+    case ETXTBSY:
+        return "file in uso";
+    case EISDIR:
+        return "il nome è quello di una cartella";
+    case ENAMETOOLONG:
+        return "nome troppo lungo";
+    case ENOMEM:
+        return "memoria esaurita";
+    case EIO:
+        return "errore di lettura o scrittura sul disco";
+    default:
+        return "errore di sistema " + std::to_string(numero);
+    }
 }
 
 void sostituisci_file(const std::string& destinazione, const std::function<void(const std::string&)>& scrivi) {
@@ -62,7 +74,7 @@ void sostituisci_file(const std::string& destinazione, const std::function<void(
         std::error_code ignora;
         fs::remove(temporaneo, ignora);
         throw Errore(err::permesso_negato, "Impossibile salvare il foglio \"" + destinazione +
-                                               "\" (errore di sistema: " + e.code().message() + ").");
+                                               "\": " + motivo_di_sistema(e.code().value()) + ".");
     } catch (...) {
         std::error_code ignora;
         fs::remove(temporaneo, ignora);
@@ -70,23 +82,7 @@ void sostituisci_file(const std::string& destinazione, const std::function<void(
     }
 }
 
-void DatiCartella::calcola() {
-    if (modificate.empty() && formule_nuove.empty()) return;
-    auto& m = modello();
-    if (!ordine_valido || !formule_nuove.empty() || modificate != origine_ordine) {
-        ordine = ixion::query_and_sort_dirty_cells(m, modificate, &formule_nuove);
-        origine_ordine = modificate;
-        ordine_valido = formule_nuove.empty();
-    }
-    ixion::calculate_sorted_cells(m, ordine, 0);
-    modificate.clear();
-    formule_nuove.clear();
-}
-
-Cartella::Cartella() : d_(std::make_unique<DatiCartella>()) {
-    d_->doc = documento_vuoto();
-    d_->doc->append_sheet("Foglio1");
-}
+Cartella::Cartella() : d_(std::make_unique<DatiCartella>()) { d_->celle.fogli = {"Foglio1"}; }
 
 Cartella::Cartella(std::unique_ptr<DatiCartella> d) : d_(std::move(d)) {}
 Cartella::~Cartella() = default;
@@ -102,89 +98,29 @@ Cartella Cartella::apri(const std::string& percorso) {
 
 const std::string& Cartella::percorso() const { return d_->percorso; }
 
-namespace {
-
-// A value cell replaces what stood at `pos`: a formula there stops being
-// tracked, and the cells that read `pos` must be computed again.
-void prepara_cella(DatiCartella& d, const ixion::abs_address_t& pos) {
-    auto& m = d.modello();
-    if (m.get_celltype(pos) == ixion::celltype_t::formula) {
-        ixion::unregister_formula_cell(m, pos);
-        d.formule_nuove.erase(ixion::abs_range_t(pos));
-        d.ordine_valido = false;
-    }
-    d.modificate.insert(ixion::abs_range_t(pos));
-}
-
-}  // namespace
-
 void Cartella::scrivi(int riga, int colonna, double valore) {
-    auto pos = indirizzo(riga, colonna);
-    prepara_cella(*d_, pos);
-    d_->modello().set_numeric_cell(pos, valore);
+    d_->celle.scrivi(indirizzo(riga, colonna), {Valore::Tipo::numero, valore, {}});
     d_->scritte[{riga, colonna}] = {Scritta::Tipo::numero, valore, {}};
 }
 
 void Cartella::scrivi(int riga, int colonna, const std::string& testo) {
-    auto pos = indirizzo(riga, colonna);
-    prepara_cella(*d_, pos);
-    d_->modello().set_string_cell(pos, testo);
+    d_->celle.scrivi(indirizzo(riga, colonna), {Valore::Tipo::testo, 0, testo});
     d_->scritte[{riga, colonna}] = {Scritta::Tipo::testo, 0, testo};
 }
 
 void Cartella::svuota(int riga, int colonna) {
-    auto pos = indirizzo(riga, colonna);
-    prepara_cella(*d_, pos);
-    d_->modello().empty_cell(pos);
+    d_->celle.scrivi(indirizzo(riga, colonna), {});
     d_->scritte[{riga, colonna}] = {Scritta::Tipo::vuota, 0, {}};
 }
 
+// A formula that cannot be read shows an error value, as in the spreadsheet.
 void Cartella::scrivi_formula(int riga, int colonna, const std::string& formula) {
-    auto pos = indirizzo(riga, colonna);
     std::string corpo = formula.starts_with('=') ? formula.substr(1) : formula;
-    auto& m = d_->modello();
-    auto risolutore = ixion::formula_name_resolver::get(ixion::formula_name_resolver_t::excel_a1, &m);
-    ixion::formula_tokens_t simboli;
-    try {
-        simboli = ixion::parse_formula_string(m, pos, *risolutore, corpo);
-    } catch (const std::exception& e) {
-        throw Errore(err::foglio, "Formula non valida in " + cella_testo(riga, colonna) + ": \"" + formula + "\".");
-    }
-    prepara_cella(*d_, pos);
-    m.set_formula_cell(pos, std::move(simboli));
-    ixion::register_formula_cell(m, pos);
-    d_->formule_nuove.insert(ixion::abs_range_t(pos));
-    d_->ordine_valido = false;
+    d_->celle.scrivi_formula(indirizzo(riga, colonna), corpo);
     d_->scritte[{riga, colonna}] = {Scritta::Tipo::formula, 0, corpo};
 }
 
-Valore Cartella::valore(int riga, int colonna) {
-    auto pos = indirizzo(riga, colonna);
-    d_->calcola();
-    auto cella = d_->modello().get_cell_access(pos);
-    Valore v;
-    switch (cella.get_value_type()) {
-    case ixion::cell_value_t::numeric:
-        v.tipo = Valore::Tipo::numero;
-        v.numero = cella.get_numeric_value();
-        break;
-    case ixion::cell_value_t::string:
-        v.tipo = Valore::Tipo::testo;
-        v.testo = std::string(cella.get_string_value());
-        break;
-    case ixion::cell_value_t::boolean:
-        v.tipo = Valore::Tipo::logico;
-        v.numero = cella.get_boolean_value() ? 1 : 0;
-        break;
-    case ixion::cell_value_t::error:
-        v.tipo = Valore::Tipo::errore;
-        v.testo = std::string(ixion::get_formula_error_name(cella.get_error_value()));
-        break;
-    default:
-        break;
-    }
-    return v;
-}
+Valore Cartella::valore(int riga, int colonna) { return d_->celle.valore(indirizzo(riga, colonna)); }
 
 double Cartella::numero(int riga, int colonna) {
     Valore v = valore(riga, colonna);
@@ -227,7 +163,7 @@ void Cartella::salva() {
 }
 
 void Cartella::salva_come(const std::string& percorso) {
-    d_->calcola();
+    d_->celle.calcola();
     if (d_->origine == Origine::xlsx) {
         // The file we came from carries what the model does not (formats,
         // charts, other sheets' details): edit a copy of it.

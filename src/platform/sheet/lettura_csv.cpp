@@ -9,16 +9,17 @@
 
 #include "platform/file_testo.h"
 #include "platform/sheet/cartella_dati.h"
+#include "platform/sheet/valutatore.h"
 
 namespace mangora::sheet {
 
 namespace {
 
 struct LettoreCsv {
-    ixion::model_context& m;
+    Celle& celle;
     bool virgola_decimale;
-    ixion::row_t riga = 0;
-    ixion::col_t colonna = 0;
+    int riga = 0;
+    int colonna = 0;
 
     void begin_parse() {}
     void end_parse() {}
@@ -27,9 +28,8 @@ struct LettoreCsv {
     void cell(const char* p, size_t n, bool) {
         std::string_view testo(p, n);
         if (!testo.empty()) {
-            ixion::abs_address_t pos(0, riga, colonna);
-            if (auto v = numero(testo)) m.set_numeric_cell(pos, *v);
-            else m.set_string_cell(pos, testo);
+            auto v = numero(testo);
+            celle.scrivi({0, riga, colonna}, v ? valore_numero(*v) : valore_testo(std::string(testo)));
         }
         ++colonna;
     }
@@ -48,7 +48,7 @@ struct LettoreCsv {
 
 }  // namespace
 
-void carica_csv(orcus::spreadsheet::document& doc, std::string_view contenuto) {
+void carica_csv(Celle& celle, std::string_view contenuto) {
     if (contenuto.starts_with("\xEF\xBB\xBF")) contenuto.remove_prefix(3);
     const std::string testo = decodifica_testo(contenuto);
     const std::string_view prima_riga = std::string_view(testo).substr(0, testo.find('\n'));
@@ -57,8 +57,8 @@ void carica_csv(orcus::spreadsheet::document& doc, std::string_view contenuto) {
     orcus::csv::parser_config config;
     config.delimiters.push_back(punto_e_virgola ? ';' : ',');
     config.text_qualifier = '"';
-    doc.append_sheet("Foglio1");
-    LettoreCsv lettore{doc.get_model_context(), punto_e_virgola};
+    celle.fogli.push_back("Foglio1");
+    LettoreCsv lettore{celle, punto_e_virgola};
     orcus::csv_parser<LettoreCsv> parser(testo.data(), testo.size(), lettore, config);
     parser.parse();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/errore.h"
 #include "platform/sheet/cartella_dati.h"
+#include "platform/sheet/valutatore.h"
 
 namespace mangora::sheet {
 
@@ -22,16 +23,15 @@ void controlla(int esito, const std::string& percorso) {
 
 }  // namespace
 
-void carica_xls(orcus::spreadsheet::document& doc, const std::string& percorso) {
+void carica_xls(Celle& celle, const std::string& percorso) {
     Xls xls;
     controlla(freexl_open(percorso.c_str(), &xls.h), percorso);
     unsigned int fogli = 0;
     controlla(freexl_get_info(xls.h, FREEXL_BIFF_SHEET_COUNT, &fogli), percorso);
-    auto& m = doc.get_model_context();
     for (unsigned short s = 0; s < fogli; ++s) {
         const char* nome = nullptr;
         controlla(freexl_get_worksheet_name(xls.h, s, &nome), percorso);
-        doc.append_sheet(nome ? nome : "Foglio" + std::to_string(s + 1));
+        celle.fogli.push_back(nome ? nome : "Foglio" + std::to_string(s + 1));
         controlla(freexl_select_active_worksheet(xls.h, s), percorso);
         unsigned int righe = 0;
         unsigned short colonne = 0;
@@ -40,20 +40,20 @@ void carica_xls(orcus::spreadsheet::document& doc, const std::string& percorso) 
             for (unsigned short c = 0; c < colonne; ++c) {
                 FreeXL_CellValue v;
                 controlla(freexl_get_cell_value(xls.h, r, c, &v), percorso);
-                ixion::abs_address_t pos(s, static_cast<ixion::row_t>(r), c);
+                Posizione pos{s, static_cast<int>(r), c};
                 switch (v.type) {
                 case FREEXL_CELL_INT:
-                    m.set_numeric_cell(pos, v.value.int_value);
+                    celle.scrivi(pos, valore_numero(v.value.int_value));
                     break;
                 case FREEXL_CELL_DOUBLE:
-                    m.set_numeric_cell(pos, v.value.double_value);
+                    celle.scrivi(pos, valore_numero(v.value.double_value));
                     break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT:
                 case FREEXL_CELL_DATE:
                 case FREEXL_CELL_DATETIME:
                 case FREEXL_CELL_TIME:
-                    m.set_string_cell(pos, v.value.text_value ? v.value.text_value : "");
+                    celle.scrivi(pos, valore_testo(v.value.text_value ? v.value.text_value : ""));
                     break;
                 default:
                     break;

@@ -2,10 +2,7 @@
 // its values and its formulas with their computed results.
 #include <xlsxwriter.h>
 
-#include <ixion/cell.hpp>
-#include <ixion/cell_access.hpp>
-#include <ixion/formula_result.hpp>
-#include <ixion/model_iterator.hpp>
+#include <cerrno>
 
 #include "platform/errore.h"
 #include "platform/sheet/cartella_dati.h"
@@ -14,52 +11,58 @@ namespace mangora::sheet {
 
 namespace {
 
+// libxlsxwriter's own texts are English.
+std::string motivo(lxw_error e) {
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return "memoria esaurita";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return "il file non si può creare (" + motivo_di_sistema(errno) + ")";
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return "un file temporaneo non si può creare o leggere (" + motivo_di_sistema(errno) + ")";
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return "la compressione del file non è riuscita (" + motivo_di_sistema(errno) + ")";
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return "un testo supera la lunghezza massima di una cella";
+    case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
+        return "una cella è fuori dal foglio";
+    default:
+        return "errore interno numero " + std::to_string(static_cast<int>(e));
+    }
+}
+
 void controlla(lxw_error e, const std::string& percorso) {
     if (e != LXW_NO_ERROR)
-        throw Errore(err::foglio, "Impossibile scrivere il foglio \"" + percorso + "\": " + lxw_strerror(e) + ".");
+        throw Errore(err::foglio, "Impossibile scrivere il foglio \"" + percorso + "\": " + motivo(e) + ".");
 }
 
-void scrivi_formula(lxw_worksheet* ws, const ixion::model_context& m, const ixion::abs_address_t& pos,
-                    const std::string& percorso) {
-    std::string formula = testo_formula(m, pos);
-    auto risultato = m.get_cell_access(pos).get_formula_result();
-    auto r = static_cast<lxw_row_t>(pos.row);
-    auto c = static_cast<lxw_col_t>(pos.column);
-    if (risultato.get_type() == ixion::formula_result::result_type::string)
-        controlla(worksheet_write_formula_str(ws, r, c, formula.c_str(), nullptr, risultato.get_string().c_str()),
-                  percorso);
-    else if (risultato.get_type() == ixion::formula_result::result_type::value)
-        controlla(worksheet_write_formula_num(ws, r, c, formula.c_str(), nullptr, risultato.get_value()), percorso);
-    else
-        controlla(worksheet_write_formula(ws, r, c, formula.c_str(), nullptr), percorso);
-}
-
-void scrivi_foglio(lxw_worksheet* ws, const ixion::model_context& m, ixion::sheet_t foglio,
-                   const std::string& percorso) {
-    ixion::abs_range_t area = m.get_data_range(foglio);
-    if (!area.valid()) return;
-    ixion::abs_rc_range_t zona(area);
-    for (auto it = m.get_model_iterator(foglio, ixion::rc_direction_t::horizontal, zona); it.has(); it.next()) {
-        const auto& cella = it.get();
-        auto r = static_cast<lxw_row_t>(cella.row);
-        auto c = static_cast<lxw_col_t>(cella.col);
-        switch (cella.type) {
-        case ixion::celltype_t::numeric:
-            controlla(worksheet_write_number(ws, r, c, std::get<double>(cella.value), nullptr), percorso);
-            break;
-        case ixion::celltype_t::boolean:
-            controlla(worksheet_write_boolean(ws, r, c, std::get<bool>(cella.value), nullptr), percorso);
-            break;
-        case ixion::celltype_t::string: {
-            const std::string* s = m.get_string(std::get<ixion::string_id_t>(cella.value));
-            controlla(worksheet_write_string(ws, r, c, s ? s->c_str() : "", nullptr), percorso);
-            break;
-        }
-        case ixion::celltype_t::formula:
-            scrivi_formula(ws, m, ixion::abs_address_t(foglio, cella.row, cella.col), percorso);
-            break;
-        default:
-            break;
+// Every cell of sheet `foglio`: values, and formulas with their results.
+void scrivi_foglio(lxw_worksheet* ws, const Celle& celle, int foglio, const std::string& percorso) {
+    const auto& tutte = celle.tutte();
+    for (auto it = tutte.lower_bound(chiave(foglio, 0, 0)), fine = tutte.lower_bound(chiave(foglio + 1, 0, 0));
+         it != fine; ++it) {
+        const Posizione pos = posizione(it->first);
+        const Cella& c = it->second;
+        auto r = static_cast<lxw_row_t>(pos.riga);
+        auto col = static_cast<lxw_col_t>(pos.colonna);
+        const Valore& v = c.valore;
+        if (c.ha_formula()) {
+            std::string formula = celle.testo_formula(pos);
+            if (v.tipo == Valore::Tipo::testo)
+                controlla(worksheet_write_formula_str(ws, r, col, formula.c_str(), nullptr, v.testo.c_str()), percorso);
+            else if (v.tipo == Valore::Tipo::numero)
+                controlla(worksheet_write_formula_num(ws, r, col, formula.c_str(), nullptr, v.numero), percorso);
+            else
+                controlla(worksheet_write_formula(ws, r, col, formula.c_str(), nullptr), percorso);
+        } else if (v.tipo == Valore::Tipo::numero) {
+            controlla(worksheet_write_number(ws, r, col, v.numero, nullptr), percorso);
+        } else if (v.tipo == Valore::Tipo::logico) {
+            controlla(worksheet_write_boolean(ws, r, col, v.numero != 0, nullptr), percorso);
+        } else if (v.tipo == Valore::Tipo::testo) {
+            controlla(worksheet_write_string(ws, r, col, v.testo.c_str(), nullptr), percorso);
         }
     }
 }
@@ -69,14 +72,13 @@ void scrivi_foglio(lxw_worksheet* ws, const ixion::model_context& m, ixion::shee
 void scrivi_xlsx_nuovo(DatiCartella& d, const std::string& percorso) {
     lxw_workbook* wb = workbook_new(percorso.c_str());
     if (!wb) throw Errore(err::permesso_negato, "Impossibile creare il foglio \"" + percorso + "\".");
-    const auto& m = d.modello();
+    d.celle.calcola();
     try {
-        for (std::size_t s = 0; s < m.get_sheet_count(); ++s) {
-            auto foglio = static_cast<ixion::sheet_t>(s);
-            std::string nome = m.get_sheet_name(foglio);
+        for (std::size_t s = 0; s < d.celle.fogli.size(); ++s) {
+            const std::string& nome = d.celle.fogli[s];
             lxw_worksheet* ws = workbook_add_worksheet(wb, nome.c_str());
             if (!ws) throw Errore(err::foglio, "Nome di foglio non valido in un file .xlsx: \"" + nome + "\".");
-            scrivi_foglio(ws, m, foglio, percorso);
+            scrivi_foglio(ws, d.celle, static_cast<int>(s), percorso);
         }
     } catch (...) {
         workbook_close(wb);

@@ -13,10 +13,6 @@
 #include <zip.h>
 #include <pugixml.hpp>
 
-#include <ixion/cell.hpp>
-#include <ixion/cell_access.hpp>
-#include <ixion/formula_result.hpp>
-
 #include "platform/errore.h"
 #include "platform/sheet/cartella_dati.h"
 
@@ -86,7 +82,11 @@ public:
     }
 
     void chiudi() {
-        if (zip_close(z_) != 0) guasto(zip_strerror(z_));
+        if (zip_close(z_) != 0) {
+            zip_error_t* e = zip_get_error(z_);
+            guasto(zip_error_system_type(e) == ZIP_ET_SYS ? motivo_di_sistema(zip_error_code_system(e))
+                                                          : "l'archivio non si può completare");
+        }
         z_ = nullptr;
     }
 
@@ -152,20 +152,16 @@ std::string bersaglio_relazione(const pugi::xml_document& rels, std::string_view
 
 // "AB12" → (12, 28); (0, 0) when it is not a cell reference.
 std::pair<int, int> leggi_riferimento(std::string_view ref) {
-    int colonna = 0;
     std::size_t i = 0;
-    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') colonna = colonna * 26 + (ref[i++] - 'A' + 1);
+    while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z') ++i;
+    int colonna = colonna_da_lettere(ref.substr(0, i));
     int riga = 0;
     auto [p, ec] = std::from_chars(ref.data() + i, ref.data() + ref.size(), riga);
     if (ec != std::errc() || p != ref.data() + ref.size() || colonna == 0) return {0, 0};
     return {riga, colonna};
 }
 
-std::string riferimento(int riga, int colonna) {
-    std::string lettere;
-    for (int c = colonna; c > 0; c = (c - 1) / 26) lettere.insert(lettere.begin(), char('A' + (c - 1) % 26));
-    return lettere + std::to_string(riga);
-}
+std::string riferimento(int riga, int colonna) { return lettere_colonna(colonna) + std::to_string(riga); }
 
 std::string numero_xml(double v) {
     char buf[32];
@@ -359,9 +355,18 @@ void svuota_cella(pugi::xml_node c) {
     for (const auto& a : via) c.remove_attribute(a.c_str());
 }
 
+// The first sheet's cell an element stands for.
+Posizione posizione_di(pugi::xml_node c) {
+    auto [riga, colonna] = leggi_riferimento(c.attribute("r").value());
+    return {0, riga - 1, colonna - 1};
+}
+const Cella* cella_del_primo_foglio(const Celle& celle, pugi::xml_node c) {
+    return celle.trova(chiave(posizione_di(c)));
+}
+
 // A shared formula's text lives in its first cell; before that cell is
 // overwritten, every cell of the group gets its own formula text.
-void separa_formula_condivisa(Foglio& f, pugi::xml_node cella, const ixion::model_context& m) {
+void separa_formula_condivisa(Foglio& f, pugi::xml_node cella, const Celle& celle) {
     auto formula = cella.child(f.n().f.c_str());
     if (std::string_view(formula.attribute("t").value()) != "shared" || formula.text().empty()) return;
     std::string indice = formula.attribute("si").value();
@@ -370,10 +375,9 @@ void separa_formula_condivisa(Foglio& f, pugi::xml_node cella, const ixion::mode
             auto fc = c.child(f.n().f.c_str());
             if (std::string_view(fc.attribute("t").value()) != "shared" || indice != fc.attribute("si").value())
                 continue;
-            auto [riga, colonna] = leggi_riferimento(c.attribute("r").value());
-            ixion::abs_address_t pos(0, riga - 1, colonna - 1);
-            if (m.get_celltype(pos) == ixion::celltype_t::formula) {
-                std::string testo = testo_formula(m, pos);
+            const Cella* letta = cella_del_primo_foglio(celle, c);
+            if (letta && letta->ha_formula()) {
+                std::string testo = celle.testo_formula(posizione_di(c));
                 for (auto a : {"t", "si", "ref"}) fc.remove_attribute(a);
                 fc.text().set(testo.c_str());
             } else {
@@ -403,35 +407,38 @@ void scrivi_cella(pugi::xml_node c, const Scritta& s, const Nomi& n, Stringhe& s
 }
 
 // Every formula cell of the sheet carries the result we computed.
-void aggiorna_risultati(Foglio& f, const ixion::model_context& m) {
+void aggiorna_risultati(Foglio& f, const Celle& celle) {
     for (auto r : f.dati().children(f.n().row.c_str()))
         for (auto c : r.children(f.n().c.c_str())) {
             if (!c.child(f.n().f.c_str())) continue;
-            auto [riga, colonna] = leggi_riferimento(c.attribute("r").value());
-            ixion::abs_address_t pos(0, riga - 1, colonna - 1);
-            if (m.get_celltype(pos) != ixion::celltype_t::formula) continue;
-            auto risultato = m.get_cell_access(pos).get_formula_result();
+            const Cella* letta = cella_del_primo_foglio(celle, c);
+            if (!letta || !letta->ha_formula()) continue;
+            const Valore& v = letta->valore;
             std::string tipo, valore;
-            switch (risultato.get_type()) {
-            case ixion::formula_result::result_type::value:
-                valore = numero_xml(risultato.get_value());
+            switch (v.tipo) {
+            case Valore::Tipo::numero:
+                valore = numero_xml(v.numero);
                 break;
-            case ixion::formula_result::result_type::string:
+            case Valore::Tipo::logico:
+                tipo = "b";
+                valore = v.numero != 0 ? "1" : "0";
+                break;
+            case Valore::Tipo::testo:
                 tipo = "str";
-                valore = risultato.get_string();
+                valore = v.testo;
                 break;
-            case ixion::formula_result::result_type::error:
+            case Valore::Tipo::errore:
                 tipo = "e";
-                valore = std::string(ixion::get_formula_error_name(risultato.get_error()));
+                valore = v.testo;
                 break;
-            default:
+            case Valore::Tipo::vuoto:
                 continue;
             }
             c.remove_attribute("t");
             if (!tipo.empty()) imposta(c, "t", tipo);
-            auto v = c.child(f.n().v.c_str());
-            if (!v) v = c.append_child(f.n().v.c_str());
-            v.text().set(valore.c_str());
+            auto v_xml = c.child(f.n().v.c_str());
+            if (!v_xml) v_xml = c.append_child(f.n().v.c_str());
+            v_xml.text().set(valore.c_str());
         }
 }
 
@@ -482,13 +489,12 @@ void aggiorna_xlsx(DatiCartella& d, const std::string& percorso) {
     auto foglio_xml = a.xml(parte_foglio);
     Foglio foglio(foglio_xml.document_element());
     Stringhe stringhe(pacchetto);
-    const auto& m = d.modello();
     for (const auto& [pos, s] : d.scritte) {
         auto c = foglio.cella(pos.first, pos.second);
-        separa_formula_condivisa(foglio, c, m);
+        separa_formula_condivisa(foglio, c, d.celle);
         scrivi_cella(c, s, foglio.n(), stringhe);
     }
-    aggiorna_risultati(foglio, m);
+    aggiorna_risultati(foglio, d.celle);
     aggiorna_dimensione(foglio_xml.document_element(), prefisso(foglio_xml.document_element()), d.scritte);
     a.sostituisci(parte_foglio, foglio_xml);
     stringhe.salva();

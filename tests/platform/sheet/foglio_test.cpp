@@ -3,6 +3,8 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -10,6 +12,7 @@
 
 #include "platform/errore.h"
 #include "support/cartella_programma.h"
+#include "support/cartella_xlsx.h"
 #include "xls_minimo.h"
 
 namespace mangora::sheet {
@@ -59,8 +62,14 @@ void crea_cartella_utente(const std::string& percorso) {
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 }
 
+const std::string foglio_excel =
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+    "<row r=\"4\"><c r=\"C4\"><v>2</v></c><c r=\"D4\"><v>3</v></c></row>"
+    "<row r=\"204\"><c r=\"C204\"><f t=\"shared\" ref=\"C204:D204\" si=\"0\">C4*10</f><v>20</v></c>"
+    "<c r=\"D204\"><f t=\"shared\" si=\"0\"/><v>30</v></c></row></sheetData></worksheet>";
+
 // An .xlsx written part by part, as Excel leaves one: a shared formula and a calculation chain.
-void crea_cartella_excel(const std::string& percorso) {
+void crea_cartella_excel(const std::string& percorso, const std::string& foglio = foglio_excel) {
     const std::string ns = "http://schemas.openxmlformats.org/";
     const std::map<std::string, std::string> parti = {
         {"[Content_Types].xml",
@@ -83,11 +92,7 @@ void crea_cartella_excel(const std::string& percorso) {
          "<Relationship Id=\"rId2\" Type=\"" + ns + "officeDocument/2006/relationships/calcChain\" Target=\"calcChain.xml\"/>"
          "<Relationship Id=\"rId7\" Type=\"" + ns + "officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
          "</Relationships>"},
-        {"xl/worksheets/sheet1.xml",
-         "<worksheet xmlns=\"" + ns + "spreadsheetml/2006/main\"><sheetData>"
-         "<row r=\"4\"><c r=\"C4\"><v>2</v></c><c r=\"D4\"><v>3</v></c></row>"
-         "<row r=\"204\"><c r=\"C204\"><f t=\"shared\" ref=\"C204:D204\" si=\"0\">C4*10</f><v>20</v></c>"
-         "<c r=\"D204\"><f t=\"shared\" si=\"0\"/><v>30</v></c></row></sheetData></worksheet>"},
+        {"xl/worksheets/sheet1.xml", foglio},
         {"xl/calcChain.xml",
          "<calcChain xmlns=\"" + ns + "spreadsheetml/2006/main\"><c r=\"C204\" i=\"1\"/><c r=\"D204\"/></calcChain>"},
     };
@@ -316,6 +321,99 @@ TEST(Foglio, ErroriChiariSenzaArresti) {
     EXPECT_EQ(c.valore(3, 1).tipo, Valore::Tipo::errore);
     EXPECT_THROW(c.salva(), Errore);  // a new workbook has no file yet
     EXPECT_THROW(c.salva_come(dir.file("manca/cartella/x.xlsx")), Errore);
+}
+
+// A companion workbook as a spreadsheet application saves it, with functions
+// Debian's engine never knew and one nobody knows: it opens, each known
+// formula computes, the unknown one is an error value in its own cell.
+TEST(Foglio, FunzioniDiCalcEFunzioneIgnotaInUnFileDellUtente) {
+    CartellaProgramma dir(true);
+    const std::string file = dir.file("compagno.xlsx");
+    std::vector<test::CellaXlsx> celle = {{"Foglio1", 4, 3, 10.0},
+                                          {"Foglio1", 5, 3, 20.0},
+                                          {"Foglio1", 6, 3, 2.675},
+                                          {"Foglio1", 204, 3, "=LN(C4)"},
+                                          {"Foglio1", 205, 3, "=EXP(C5/10)"},
+                                          {"Foglio1", 206, 3, "=ROUND(C6,2)"},
+                                          {"Foglio1", 207, 3, "=VLOOKUP(C4,Tabelle!$A$1:$B$3,2)"},
+                                          {"Foglio1", 208, 3, "=FUNZIONEIGNOTA(C4)"},
+                                          {"Foglio1", 209, 3, "=IFERROR(C208,0)+C204"}};
+    for (int r = 1; r <= 3; ++r) {
+        celle.push_back({"Tabelle", r, 1, 10.0 * (r - 1)});
+        celle.push_back({"Tabelle", r, 2, 0.5 + r});
+    }
+    test::scrivi_xlsx(file, celle);
+
+    Cartella c = Cartella::apri(file);
+    EXPECT_DOUBLE_EQ(c.numero(204, 3), std::log(10.0));
+    EXPECT_DOUBLE_EQ(c.numero(205, 3), std::exp(2.0));
+    EXPECT_DOUBLE_EQ(c.numero(206, 3), 2.68);
+    EXPECT_DOUBLE_EQ(c.numero(207, 3), 2.5);
+    EXPECT_EQ(c.valore(208, 3).tipo, Valore::Tipo::errore);
+    EXPECT_EQ(c.valore(208, 3).testo, "#NAME?");
+    EXPECT_DOUBLE_EQ(c.numero(209, 3), std::log(10.0));
+    c.scrivi(4, 3, 20.0);
+    EXPECT_DOUBLE_EQ(c.numero(204, 3), std::log(20.0));
+    EXPECT_DOUBLE_EQ(c.numero(207, 3), 3.5);
+    c.salva();
+
+    // The user's formulas stay as typed, the unknown one included.
+    const std::string foglio = parte_zip(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(foglio.find("<f>FUNZIONEIGNOTA(C4)</f>"), std::string::npos) << foglio;
+    EXPECT_NE(foglio.find("<f>VLOOKUP(C4,Tabelle!$A$1:$B$3,2)</f>"), std::string::npos) << foglio;
+    Cartella r = Cartella::apri(file);
+    EXPECT_DOUBLE_EQ(r.numero(207, 3), 3.5);
+    EXPECT_EQ(r.valore(208, 3).tipo, Valore::Tipo::errore);
+}
+
+// The content decides, but a name that promises a zip workbook must hold one:
+// a text file named .xlsx is refused, not read as values separated by commas.
+TEST(Foglio, FileXlsxCheNonEUnArchivioRifiutato) {
+    CartellaProgramma dir(true);
+    const std::string testo = "Essenza,SS\nFieno,86.5\n";
+    for (const char* nome : {"finto.xlsx", "finto.ODS"}) {
+        scrivi_file(dir.file(nome), testo);
+        try {
+            Cartella::apri(dir.file(nome));
+            ADD_FAILURE() << nome;
+        } catch (const Errore& e) {
+            EXPECT_EQ(e.numero(), err::foglio);
+            std::string ext = std::string(nome).substr(5);
+            for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(std::string(e.what()), "Il file \"" + dir.file(nome) + "\" non è una cartella di lavoro " + ext +
+                                                 ": il suo contenuto non è un archivio compresso. Forse è danneggiato "
+                                                 "o è un file di altro tipo rinominato.");
+        }
+    }
+    // The same text as .csv, or as the .xls older programs export, is read.
+    for (const char* nome : {"vero.csv", "esportato.xls"}) {
+        scrivi_file(dir.file(nome), testo);
+        EXPECT_EQ(Cartella::apri(dir.file(nome)).numero(2, 2), 86.5) << nome;
+    }
+}
+
+// What the reading and writing libraries say in English reaches the user
+// in Italian, with the file named.
+TEST(Foglio, MessaggiInItalianoColNomeDelFile) {
+    CartellaProgramma dir(true);
+    const std::string guasto = dir.file("guasto.xlsx");
+    crea_cartella_excel(guasto, "<worksheet><sheetData><row r=\"4\"><c r=\"C4\"><v>2</v></row>");
+    try {
+        Cartella::apri(guasto);
+        FAIL();
+    } catch (const Errore& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Il file \"" + guasto + "\" è danneggiato: il suo contenuto non è un foglio di calcolo valido.");
+    }
+    std::filesystem::create_directory(dir.file("cartella.xlsx"));
+    Cartella c = cartella_con_formula();
+    try {
+        c.salva_come(dir.file("cartella.xlsx"));
+        FAIL();
+    } catch (const Errore& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Impossibile salvare il foglio \"" + dir.file("cartella.xlsx") + "\": il nome è quello di una cartella.");
+    }
 }
 
 }  // namespace

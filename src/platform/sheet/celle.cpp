@@ -1,0 +1,205 @@
+// The cell store, the record of who reads whom, and the computation of the
+// formulas a change reaches.
+#include "platform/sheet/celle.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/errore.h"
+#include "platform/sheet/valutatore.h"
+
+namespace mangora::sheet {
+
+// A circular reference is an error value in every cell of the circle.
+static const Valore errore_circolare = valore_errore(errore::valore);
+
+std::optional<int> Celle::foglio_di(std::string_view nome) const {
+    for (std::size_t f = 0; f < fogli.size(); ++f)
+        if (std::equal(nome.begin(), nome.end(), fogli[f].begin(), fogli[f].end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return static_cast<int>(f);
+    return std::nullopt;
+}
+
+const Cella* Celle::trova(Chiave k) const {
+    return indice_.trova(k);
+}
+
+Cella& Celle::cella(Chiave k) {
+    if (Cella* c = indice_.trova(k)) return *c;
+    Cella* c = &celle_[k];
+    indice_.metti(k, c);
+    return *c;
+}
+
+std::optional<Area> area_di(const Nodo& n, const Posizione& pos) {
+    const int foglio = n.foglio < 0 ? pos.foglio : n.foglio;
+    auto a = risolvi(n.a, pos);
+    auto b = n.tipo == Nodo::Tipo::area ? risolvi(n.b, pos) : a;
+    if (!a || !b) return std::nullopt;
+    return Area{foglio, std::min(a->first, b->first), std::min(a->second, b->second), std::max(a->first, b->first),
+                std::max(a->second, b->second)};
+}
+
+// Every cell or area the formula names, resolved for its cell.
+template <class F>
+void Celle::per_riferimento(const Nodo& n, const Posizione& pos, F&& f) const {
+    if (n.tipo == Nodo::Tipo::cella || n.tipo == Nodo::Tipo::area) {
+        if (auto a = area_di(n, pos)) f(*a);
+        return;
+    }
+    for (const auto& figlio : n.figli) per_riferimento(figlio, pos, f);
+}
+
+void Celle::metti_formula(Chiave k, Cella& c) {
+    per_riferimento(*c.formula, posizione(k), [&](const Area& a) { c.riferimenti.push_back(a); });
+    for (const Area& a : c.riferimenti) {
+        if (a.riga1 == a.riga2 && a.colonna1 == a.colonna2) lettori_[chiave(a.foglio, a.riga1, a.colonna1)].push_back(k);
+        else lettori_aree_.emplace_back(a, k);
+    }
+    c.stato = Cella::Stato::da_calcolare;
+    da_calcolare_.push_back(k);
+    ordine_valido_ = false;
+}
+
+void Celle::togli_formula(Chiave k, Cella& c) {
+    bool aree = false;
+    for (const Area& a : c.riferimenti) {
+        aree = aree || a.riga1 != a.riga2 || a.colonna1 != a.colonna2;
+        auto it = lettori_.find(chiave(a.foglio, a.riga1, a.colonna1));
+        if (it == lettori_.end()) continue;
+        auto& v = it->second;
+        if (auto x = std::find(v.begin(), v.end(), k); x != v.end()) v.erase(x);
+        if (v.empty()) lettori_.erase(it);
+    }
+    if (aree) std::erase_if(lettori_aree_, [k](const auto& l) { return l.second == k; });
+    if (c.ha_formula()) ordine_valido_ = false;
+    c.riferimenti.clear();
+    c.formula.reset();
+    c.testo_formula.clear();
+    c.stato = Cella::Stato::calcolata;
+}
+
+// The formulas that read `k`, and those that read them, wait to be computed.
+void Celle::segna(Chiave k) {
+    std::vector<Chiave> pila{k};
+    auto visita = [&](Chiave f) {
+        Cella& c = *indice_.trova(f);
+        if (c.stato != Cella::Stato::calcolata) return;
+        c.stato = Cella::Stato::da_calcolare;
+        da_calcolare_.push_back(f);
+        pila.push_back(f);
+    };
+    while (!pila.empty()) {
+        Chiave x = pila.back();
+        pila.pop_back();
+        if (auto it = lettori_.find(x); it != lettori_.end())
+            for (Chiave f : it->second) visita(f);
+        if (!lettori_aree_.empty()) {
+            const Posizione p = posizione(x);
+            for (const auto& [a, f] : lettori_aree_)
+                if (a.contiene(p)) visita(f);
+        }
+    }
+}
+
+void Celle::scrivi(const Posizione& p, Valore v) {
+    const Chiave k = chiave(p);
+    Cella* c = indice_.trova(k);
+    if (c && c->ha_formula()) togli_formula(k, *c);
+    if (v.tipo == Valore::Tipo::vuoto) {
+        if (c) {
+            indice_.togli(k);
+            celle_.erase(k);
+        }
+    } else {
+        cella(k).valore = std::move(v);
+    }
+    segna(k);
+}
+
+void Celle::scrivi_formula(const Posizione& p, std::string_view testo, bool odf) {
+    try {
+        auto foglio = [this](std::string_view nome) { return foglio_di(nome); };
+        scrivi_formula(p, std::make_shared<const Nodo>(leggi_formula(testo, odf, p, foglio)));
+    } catch (const Errore&) {
+        const Chiave k = chiave(p);
+        Cella& c = cella(k);
+        togli_formula(k, c);
+        c.testo_formula = std::string(testo.starts_with('=') ? testo.substr(1) : testo);
+        c.valore = valore_errore(errore::nome);
+        segna(k);
+    }
+}
+
+void Celle::scrivi_formula(const Posizione& p, std::shared_ptr<const Nodo> formula) {
+    const Chiave k = chiave(p);
+    Cella& c = cella(k);
+    togli_formula(k, c);
+    c.formula = std::move(formula);
+    metti_formula(k, c);
+    segna(k);
+}
+
+Valore Celle::valore(const Posizione& p) {
+    calcola();
+    const Cella* c = trova(chiave(p));
+    return c ? c->valore : Valore{};
+}
+
+std::string Celle::testo_formula(const Posizione& p) const {
+    const Cella* c = trova(chiave(p));
+    if (!c) return {};
+    return c->formula ? sheet::scrivi_formula(*c->formula, p, fogli) : c->testo_formula;
+}
+
+void Celle::calcola() {
+    if (da_calcolare_.empty()) return;
+    if (ordine_valido_ && da_calcolare_ == origine_ordine_) {
+        for (auto [k, c] : ordine_) {
+            c->valore = calcola_formula(*this, *c->formula, posizione(k));
+            c->stato = Cella::Stato::calcolata;
+        }
+    } else {
+        origine_ordine_ = da_calcolare_;
+        ordine_.clear();
+        ordine_valido_ = true;
+        for (Chiave k : origine_ordine_) {
+            const Cella* c = trova(k);
+            if (c && c->stato == Cella::Stato::da_calcolare) calcola_da(k);
+        }
+    }
+    da_calcolare_.clear();
+}
+
+// Depth first, without recursion (a long chain of formulas must not
+// exhaust the stack): a formula is computed once its precedents are.
+void Celle::calcola_da(Chiave k) {
+    pila_.assign(1, {k, false});
+    while (!pila_.empty()) {
+        const Passo passo = pila_.back();
+        Cella& c = *indice_.trova(passo.k);
+        if (c.stato == Cella::Stato::calcolata) {
+            pila_.pop_back();
+            continue;
+        }
+        if (!passo.aperto) {
+            pila_.back().aperto = true;
+            c.stato = Cella::Stato::in_calcolo;
+            c.valore = errore_circolare;
+            for (const Area& a : c.riferimenti)
+                per_area(a, [&](const Posizione& q, const Cella& precedente) {
+                    if (precedente.stato == Cella::Stato::da_calcolare) pila_.push_back({chiave(q), false});
+                    if (precedente.stato == Cella::Stato::in_calcolo) ordine_valido_ = false;
+                });
+            continue;
+        }
+        c.valore = calcola_formula(*this, *c.formula, posizione(passo.k));
+        c.stato = Cella::Stato::calcolata;
+        ordine_.emplace_back(passo.k, &c);
+        pila_.pop_back();
+    }
+}
+
+}  // namespace mangora::sheet
