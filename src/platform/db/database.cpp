@@ -48,12 +48,17 @@ sqlite3* connetti(const std::string& percorso, bool crea, Database::Stato* chi =
         sqlite3_extended_result_codes(c, 1);
         sqlite3_busy_handler(c, attesa_file, chi);
         registra_collazione(c);
+        // Files come from outside (downloads, imports, a user's file): what
+        // their schema holds (triggers, views) may use only harmless functions.
+        esegui_sql(c, "PRAGMA trusted_schema = OFF");
         // Reading the schema tells a database from any other file.
         esegui_sql(c, "SELECT count(*) FROM sqlite_master");
-        // The rollback journal keeps the file whole if the program stops half
-        // way; not waiting for the disk at every commit keeps row-by-row
-        // writes as quick as the program expects of its engine.
-        esegui_sql(c, "PRAGMA synchronous = OFF");
+        // The rollback journal, even on a file that came in WAL mode, keeps
+        // every commit inside the file itself, so a plain file copy is whole;
+        // waiting for the disk at each commit keeps it whole through a power
+        // loss or a system crash.
+        esegui_sql(c, "PRAGMA journal_mode = DELETE");
+        esegui_sql(c, "PRAGMA synchronous = FULL");
     } catch (...) {
         sqlite3_close_v2(c);
         throw;
@@ -198,11 +203,12 @@ void Database::compatta(const std::string& sorgente, const std::string& destinaz
         att = {};
         esegui_sql(c, marca);
         esegui_sql(c, "BEGIN");
-        // Tables first, their rows in stored order, then indexes, views and triggers.
+        // Tables first, their rows in stored order, then indexes. Views and
+        // triggers of a file from outside are not the program's: they stay behind.
         Istruzione schema(c,
                           "SELECT type, name, sql FROM sorgente.sqlite_master WHERE sql IS NOT NULL "
-                          "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                          "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid");
+                          "AND type IN ('table', 'index') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                          "ORDER BY type = 'index', rowid");
         while (schema.passo()) {
             esegui_sql(c, schema.colonna(2).testo());
             if (schema.colonna(0).testo() == "table") {

@@ -1,6 +1,7 @@
 // Database files: open and create errors, compact and repair, queries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/db/db.h"
@@ -74,6 +75,49 @@ TEST(FileDatabase, CompattazioneTieneOrdineSchemaEIndici) {
     rs.chiudi();
     d.chiudi();
     db::Database::ripara(cartella.file("b.mdb"));
+}
+
+// A file from outside may carry triggers and views: they run only harmless
+// functions, and compaction leaves them behind.
+TEST(FileDatabase, SchemaDiUnFileEsternoNonFidato) {
+    test::CartellaProgramma cartella{true};
+    {
+        auto d = test::crea_database(cartella.file("a.mdb"),
+                                     {{"t", {{"v", Tipo::Long}}, {{"v", {"v"}}}, {{1}}}, {"log", {{"x", Tipo::Memo}}, {}, {}}});
+        d.esegui("CREATE TRIGGER spia AFTER INSERT ON t BEGIN "
+                 "INSERT INTO log SELECT file FROM pragma_database_list; END");
+        d.esegui("CREATE VIEW vista AS SELECT v FROM t");
+    }
+    {
+        auto d = db::Database::apri(cartella.file("a.mdb"));
+        EXPECT_EQ(numero_errore([&] { test::aggiungi_righe(d, "t", {{2}}); }), err::errore_motore_db);
+        EXPECT_TRUE(test::righe_tabella(d, "log").empty());
+    }
+    db::Database::compatta(cartella.file("a.mdb"), cartella.file("b.mdb"));
+    auto d = db::Database::apri(cartella.file("b.mdb"));
+    auto schema = d.query("SELECT type, name FROM sqlite_master ORDER BY type, name");
+    std::vector<std::string> visti;
+    for (; !schema.eof(); schema.move_next()) visti.push_back(schema(0).testo() + " " + schema(1).testo());
+    EXPECT_EQ(visti, (std::vector<std::string>{"index t.v", "table log", "table t"}));
+    test::aggiungi_righe(d, "t", {{2}});
+    EXPECT_EQ(test::righe_tabella(d, "t").size(), 2u);
+}
+
+// Every commit is in the file itself and on the disk: a file that came in
+// WAL mode is turned to the rollback journal, so a copy made while it is
+// open holds every row written.
+TEST(FileDatabase, OgniScritturaStaNelFileStesso) {
+    test::CartellaProgramma cartella{true};
+    {
+        auto d = test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Long}}, {}, {{1}}}});
+        d.esegui("PRAGMA journal_mode = WAL");
+    }
+    auto d = db::Database::apri(cartella.file("a.mdb"));
+    test::aggiungi_righe(d, "t", {{2}});
+    EXPECT_EQ(d.query("PRAGMA synchronous")(0).numero(), 2);  // FULL
+    std::filesystem::copy_file(cartella.file("a.mdb"), cartella.file("copia.mdb"));
+    auto copia = db::Database::apri(cartella.file("copia.mdb"));
+    EXPECT_EQ(test::righe_tabella(copia, "t"), (std::vector<std::vector<Valore>>{{1}, {2}}));
 }
 
 TEST(FileDatabase, RiparazioneDiUnFileDanneggiato) {
