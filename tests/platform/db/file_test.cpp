@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/db/db.h"
 #include "platform/errore.h"
@@ -17,14 +18,39 @@ using db::Tipo;
 using db::Valore;
 using test::numero_errore;
 
+// Errors about a file carry its number and name the file.
 TEST(FileDatabase, AperturaECreazioneConErrori) {
     test::CartellaProgramma cartella{true};
-    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("manca.mdb")); }), err::database_non_trovato);
     std::ofstream(cartella.file("testo.mdb")) << "non sono un database, solo testo lungo abbastanza per una pagina";
     std::ofstream(cartella.file("vuoto.mdb")).flush();
-    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("testo.mdb")); }), err::database_non_riconosciuto);
-    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("vuoto.mdb")); }), err::database_non_riconosciuto);
-    EXPECT_EQ(numero_errore([&] { db::Database::crea(cartella.file("testo.mdb")); }), err::database_esistente);
+    test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Long}}, {}, {{1}}}});
+    struct Caso {
+        std::function<void()> fai;
+        int errore;
+        std::string file;
+    };
+    const Caso casi[] = {
+        {[&] { db::Database::apri(cartella.file("manca.mdb")); }, err::database_non_trovato, "manca.mdb"},
+        {[&] { db::Database::apri(cartella.file("testo.mdb")); }, err::database_non_riconosciuto, "testo.mdb"},
+        {[&] { db::Database::apri(cartella.file("vuoto.mdb")); }, err::database_non_riconosciuto, "vuoto.mdb"},
+        {[&] { db::Database::crea(cartella.file("testo.mdb")); }, err::database_esistente, "testo.mdb"},
+        {[&] { db::Database::crea(cartella.file("manca/nuovo.mdb")); }, err::percorso_non_trovato, "manca/nuovo.mdb"},
+        {[&] { db::Database::compatta(cartella.file("testo.mdb"), cartella.file("b.mdb")); },
+         err::database_non_riconosciuto, "testo.mdb"},
+        {[&] { db::Database::compatta(cartella.file("a.mdb"), cartella.file("vuoto.mdb")); },
+         err::database_esistente, "vuoto.mdb"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        try {
+            c.fai();
+            ADD_FAILURE() << "nessun errore";
+        } catch (const Errore& e) {
+            EXPECT_EQ(e.numero(), c.errore);
+            EXPECT_NE(std::string(e.what()).find("(file: " + cartella.file(c.file) + ")"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella.file("b.mdb")));
     {
         auto d = db::Database::crea(cartella.file("nuovo.mdb"));
         EXPECT_TRUE(d.tabelle().empty());
