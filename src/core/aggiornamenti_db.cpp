@@ -1,5 +1,6 @@
 #include "core/aggiornamenti_db.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/avvisi.h"
@@ -17,18 +18,54 @@ namespace {
 using db::DefCampo;
 using db::Tipo;
 
-// Appends `campi` to the four definition tables. The changes are made in one
-// transaction: a failure half-way would otherwise leave "param_class" long
-// enough never to be upgraded again while the other tables lack the fields.
-void aggiungi_campi_definizioni(const std::string& nome_sub, const std::string& quale,
-                                const std::vector<DefCampo>& campi) {
+const std::array<const char*, 4> tabelle_definizioni = {"param_class", "param_inp", "param_puri", "param_calc"};
+
+// What each upgrade of the definition tables appends. The print-selection
+// fields go only to a table of fewer than 6 fields, or to one that holds
+// some of them already (an upgrade stopped half way).
+struct PassoDefinizioni {
+    std::vector<DefCampo> campi;
+    bool solo_tabelle_strette = false;
+};
+
+const PassoDefinizioni& passo(CampiDefinizioni quali) {
+    static const std::array<PassoDefinizioni, 3> passi = {
+        PassoDefinizioni{campi_numerati(0, 14, Tipo::Integer), true},
+        PassoDefinizioni{{{"Brill", Tipo::Text, 20}}},
+        PassoDefinizioni{{{"Brill-Fattore", Tipo::Integer}}},
+    };
+    return passi[static_cast<std::size_t>(quali)];
+}
+
+// The fields of the step that a table with the fields `nomi` still lacks
+// (names compared exactly); none when the table does not take the step.
+std::vector<DefCampo> campi_mancanti(const PassoDefinizioni& p, const std::vector<std::string>& nomi) {
+    std::vector<DefCampo> mancanti;
+    for (const auto& c : p.campi)
+        if (std::find(nomi.begin(), nomi.end(), c.nome) == nomi.end()) mancanti.push_back(c);
+    if (p.solo_tabelle_strette && nomi.size() >= 6 && mancanti.size() == p.campi.size()) return {};
+    return mancanti;
+}
+
+std::vector<std::string> nomi_campi(const db::Database& db, const std::string& tabella) {
+    std::vector<std::string> nomi;
+    for (const auto& c : db.campi(tabella)) nomi.push_back(c.nome);
+    return nomi;
+}
+
+// Appends to each definition table the fields of the step it lacks: a
+// database that an earlier upgrade left half done (one table with the
+// fields, another without) is completed, not refused. The changes are made
+// in one transaction: a failure half-way leaves the tables as they were.
+void aggiungi_campi_definizioni(const std::string& nome_sub, const std::string& quale, CampiDefinizioni quali) {
     proteggi(nome_sub, [&] {
         auto h = handle_db_alimenti(quale);
         h.tab_param[1].chiudi();
         {
             db::Transazione t(h.db);
-            for (const char* tabella : {"param_class", "param_inp", "param_puri", "param_calc"})
-                for (const auto& c : campi) h.db.aggiungi_campo(tabella, c);
+            for (const char* tabella : tabelle_definizioni)
+                for (const auto& c : campi_mancanti(passo(quali), nomi_campi(h.db, tabella)))
+                    h.db.aggiungi_campo(tabella, c);
             t.conferma();
         }
         h.db.chiudi();
@@ -63,16 +100,26 @@ void aggiungi_indice_codice(db::Database& d, db::Recordset& dati_class) {
 
 }  // namespace
 
+bool definizioni_da_aggiornare(const std::string& quale, CampiDefinizioni quali) {
+    auto h = handle_db_alimenti(quale);
+    std::vector<std::string> nomi;
+    for (int i = 0; i < h.tab_param[1].numero_campi(); ++i) nomi.push_back(h.tab_param[1].nome_campo(i));
+    if (!campi_mancanti(passo(quali), nomi).empty()) return true;
+    for (std::size_t k = 1; k < tabelle_definizioni.size(); ++k)
+        if (!campi_mancanti(passo(quali), nomi_campi(h.db, tabelle_definizioni[k])).empty()) return true;
+    return false;
+}
+
 void add_field_db_campistampa(const std::string& quale) {
-    aggiungi_campi_definizioni("add_field_db_campistampa", quale, campi_numerati(0, 14, Tipo::Integer));
+    aggiungi_campi_definizioni("add_field_db_campistampa", quale, CampiDefinizioni::stampa);
 }
 
 void add_field_brill(const std::string& quale) {
-    aggiungi_campi_definizioni("add_field_brill", quale, {{"Brill", Tipo::Text, 20}});
+    aggiungi_campi_definizioni("add_field_brill", quale, CampiDefinizioni::brill);
 }
 
 void add_field_fattore_brill(const std::string& quale) {
-    aggiungi_campi_definizioni("add_field_fattore_brill", quale, {{"Brill-Fattore", Tipo::Integer}});
+    aggiungi_campi_definizioni("add_field_fattore_brill", quale, CampiDefinizioni::fattore_brill);
 }
 
 void add_field_db_class(const std::string& percorso, const std::string& quale) {

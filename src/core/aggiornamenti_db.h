@@ -11,10 +11,20 @@
 
 namespace mangora {
 
+// The fields that upgrades append to the four definition tables: the
+// print-selection fields "0" to "14" (to a table of fewer than 6 fields or
+// one holding some of them), "Brill", "Brill-Fattore".
+enum class CampiDefinizioni { stampa, brill, fattore_brill };
+
+// Whether a definition table of feed database `quale` still lacks those
+// fields. "param_class" is read through its open handle (`tab_param(1)` or
+// `tab_param2(1)`): closed by an upgrade that failed, it stops the opening.
+bool definizioni_da_aggiornare(const std::string& quale, CampiDefinizioni quali);
+
 // `quale` "1": the active feed database, any other value: the second one.
-// Add to the four definition tables the print-selection fields "0" to "14",
-// the field "Brill", or the field "Brill-Fattore", then open the database
-// again from the start.
+// Add to each of the four definition tables the print-selection fields, the
+// field "Brill", or the field "Brill-Fattore", as far as it lacks them, then
+// open the database again from the start.
 void add_field_db_campistampa(const std::string& quale);
 void add_field_brill(const std::string& quale);
 void add_field_fattore_brill(const std::string& quale);

@@ -27,9 +27,9 @@ void apri_tabelle(const std::string& quale, const std::string& percorso) {
     auto h = handle_db_alimenti(quale);
     h.db = db::Database::apri(percorso);
     h.tab_param[1] = h.db.apri_tabella(tabelle_param[1]);
-    if (h.tab_param[1].numero_campi() < 6) add_field_db_campistampa(quale);
-    if (!h.tab_param[1].ha_campo("Brill")) add_field_brill(quale);
-    if (!h.tab_param[1].ha_campo("Brill-Fattore")) add_field_fattore_brill(quale);
+    if (definizioni_da_aggiornare(quale, CampiDefinizioni::stampa)) add_field_db_campistampa(quale);
+    if (definizioni_da_aggiornare(quale, CampiDefinizioni::brill)) add_field_brill(quale);
+    if (definizioni_da_aggiornare(quale, CampiDefinizioni::fattore_brill)) add_field_fattore_brill(quale);
     for (int k = 2; k <= 4; ++k) h.tab_param[k] = h.db.apri_tabella(tabelle_param[k]);
     h.tab_dati[1] = h.db.apri_tabella(tabelle_dati[1]);
     if (h.tab_dati[1].numero_campi() < 51) add_field_db_class(dir_programma, quale);

@@ -56,4 +56,10 @@ std::string messaggio_errore(int numero) {
 Errore::Errore(int numero, const std::string& messaggio)
     : std::runtime_error(messaggio.empty() ? messaggio_errore(numero) : messaggio), numero_(numero) {}
 
+Errore errore_file(int numero, std::string_view percorso, int riga) {
+    std::string dove = percorso.empty() ? "" : "file: " + std::string(percorso);
+    if (riga > 0) dove += (dove.empty() ? "riga " : ", riga ") + std::to_string(riga);
+    return Errore(numero, messaggio_errore(numero) + " (" + dove + ")");
+}
+
 }  // namespace mangora

@@ -4,6 +4,7 @@
 // that texts and checks that quote a number keep meaning the same thing.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace mangora {
 
@@ -64,5 +65,9 @@ public:
 private:
     int numero_;
 };
+
+// An error about a file: the standard text of the number followed by the
+// file and, when given (from 1), the line, so the user knows what to look at.
+Errore errore_file(int numero, std::string_view percorso, int riga = 0);
 
 }  // namespace mangora

@@ -24,9 +24,9 @@ bool ha(const std::vector<std::string>& campi, const std::string& nome) {
 
 using AggiornamentiDb = ConDatabase;
 
-// Only the width of "param_class" decides on the print-selection fields; the
-// other two upgrades look for their field by name.
-TEST_F(AggiornamentiDb, LaLarghezzaDiParamClassDecideICampiDiStampa) {
+// A definition table takes the print-selection fields only while it has
+// fewer than 6 fields; the other two upgrades look for their field by name.
+TEST_F(AggiornamentiDb, LaLarghezzaDiOgniTabellaDecideICampiDiStampa) {
     struct Caso {
         int campi_param_class;
         bool campi_stampa;
@@ -41,10 +41,48 @@ TEST_F(AggiornamentiDb, LaLarghezzaDiParamClassDecideICampiDiStampa) {
         Apri_db1();
         for (const char* t : {"param_class", "param_inp", "param_puri", "param_calc"}) {
             auto campi = nomi_campi(db_alimenti, t);
-            EXPECT_EQ(ha(campi, "0") && ha(campi, "14"), c.campi_stampa) << t;
+            const bool stretta = std::string(t) != "param_class" || c.campi_stampa;
+            EXPECT_EQ(ha(campi, "0") && ha(campi, "14"), stretta) << t;
             ASSERT_GE(campi.size(), 2u);
             EXPECT_EQ(campi[campi.size() - 2], "Brill") << t;
             EXPECT_EQ(campi.back(), "Brill-Fattore") << t;
+        }
+    }
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+}
+
+// An upgrade that stopped half way (some definition tables with the new
+// fields, others without) is completed at the next opening: each table
+// gets what it lacks, once.
+TEST_F(AggiornamentiDb, UnAggiornamentoAMetaVieneCompletato) {
+    const auto stampa = campi_numerati(0, 14, db::Tipo::Integer);
+    const std::vector<db::DefCampo> brill = {{"Brill", db::Tipo::Text, 20}};
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, std::vector<db::DefCampo>>> gia_aggiunti;
+    };
+    const Caso casi[] = {
+        {"campi di stampa a meta in param_calc", {{"param_calc", {stampa.begin(), stampa.begin() + 8}}}},
+        {"param_class aggiornata, le altre no", {{"param_class", stampa}, {"param_class", brill}}},
+        {"Brill in param_inp soltanto", {{"param_inp", stampa}, {"param_inp", brill}}},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto file = cartella.file("m" + std::to_string(++n) + ".mdb");
+        crea_db_vecchio(file);
+        {
+            auto d = db::Database::apri(file);
+            for (const auto& [tabella, campi] : c.gia_aggiunti)
+                for (const auto& campo : campi) d.aggiungi_campo(tabella, campo);
+        }
+        db_attivo = file;
+        Apri_db1();
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(tab_param[k].aperto()) << k;
+        for (const char* t : {"param_class", "param_inp", "param_puri", "param_calc"}) {
+            auto campi = nomi_campi(db_alimenti, t);
+            for (const std::string nome : {"0", "7", "8", "14", "Brill", "Brill-Fattore"})
+                EXPECT_EQ(std::count(campi.begin(), campi.end(), nome), 1) << t << " " << nome;
         }
     }
     EXPECT_TRUE(dialoghi.mostrati.empty());
@@ -84,21 +122,24 @@ TEST_F(AggiornamentiDb, OrdParSenzaOrdineBaseHa300RigheVuote) {
 
 // A failure half-way through an upgrade of the definition tables leaves them
 // as they were, so the next opening tries the upgrade again; this opening
-// then fails where it reads the closed "param_class".
+// then fails where it reads the closed "param_class". A field named "brill"
+// holds the place of "Brill": the engine compared field names without
+// regard to case.
 TEST_F(AggiornamentiDb, UnAggiornamentoFallitoNonLasciaTabelleAMeta) {
     crea_db_vecchio(cartella.file("a.mdb"));
     {
         auto d = db::Database::apri(cartella.file("a.mdb"));
-        d.aggiungi_campo("param_calc", {"7", db::Tipo::Integer});
+        for (const char* t : {"param_class", "param_inp", "param_puri", "param_calc"})
+            for (const auto& c : campi_numerati(0, 14, db::Tipo::Integer)) d.aggiungi_campo(t, c);
+        d.aggiungi_campo("param_calc", {"brill", db::Tipo::Text, 20});
     }
     db_attivo = cartella.file("a.mdb");
-    dialoghi.avviso("Errore nella sub add_field_db_campistampa\r3191").avviso("Errore nella sub Apri_db1\r");
+    dialoghi.avviso("Errore nella sub add_field_brill\r3191").avviso("Errore nella sub Apri_db1\r");
     Apri_db1();
     EXPECT_TRUE(dialoghi.finiti());
     EXPECT_FALSE(tab_param[1].aperto());
-    EXPECT_EQ(db_alimenti.campi("param_class").size(), 5u);
-    EXPECT_EQ(db_alimenti.campi("param_inp").size(), 5u);
-    EXPECT_EQ(db_alimenti.campi("param_calc").size(), 6u);
+    for (const char* t : {"param_class", "param_inp", "param_puri"})
+        EXPECT_FALSE(ha(nomi_campi(db_alimenti, t), "Brill")) << t;
 }
 
 TEST_F(AggiornamentiDb, UnaTabellaCheNonSiRiempieNonRestaNelDatabase) {

@@ -199,8 +199,8 @@ TEST_F(AperturaDb, UnDatabaseMancanteLasciaLeTabellePrecedenti) {
     crea_db_vecchio(cartella.file("a.mdb"));
     db_attivo = cartella.file("a.mdb");
     Apri_db1();
-    dialoghi.avviso("Errore nella sub Apri_db1\r");
     db_attivo = cartella.file("manca.mdb");
+    dialoghi.avviso("Errore nella sub Apri_db1\r3024\r\rImpossibile trovare il file di database (file: " + db_attivo + ")");
     Apri_db1();
     EXPECT_TRUE(dialoghi.finiti());
     EXPECT_EQ(dialoghi.mostrati.at(0).titolo, "Errore");

@@ -42,18 +42,23 @@ sqlite3* connetti(const std::string& percorso, bool crea, Database::Stato* chi =
     int rc = sqlite3_open_v2(percorso.c_str(), &c, flag, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(c);
-        throw Errore(crea ? err::percorso_non_trovato : err::database_non_trovato);
+        throw errore_file(crea ? err::percorso_non_trovato : err::database_non_trovato, percorso);
     }
     try {
         sqlite3_extended_result_codes(c, 1);
         sqlite3_busy_handler(c, attesa_file, chi);
         registra_collazione(c);
+        // Files come from outside (downloads, imports, a user's file): what
+        // their schema holds (triggers, views) may use only harmless functions.
+        esegui_sql(c, "PRAGMA trusted_schema = OFF");
         // Reading the schema tells a database from any other file.
         esegui_sql(c, "SELECT count(*) FROM sqlite_master");
-        // The rollback journal keeps the file whole if the program stops half
-        // way; not waiting for the disk at every commit keeps row-by-row
-        // writes as quick as the program expects of its engine.
-        esegui_sql(c, "PRAGMA synchronous = OFF");
+        // The rollback journal, even on a file that came in WAL mode, keeps
+        // every commit inside the file itself, so a plain file copy is whole;
+        // waiting for the disk at each commit keeps it whole through a power
+        // loss or a system crash.
+        esegui_sql(c, "PRAGMA journal_mode = DELETE");
+        esegui_sql(c, "PRAGMA synchronous = FULL");
     } catch (...) {
         sqlite3_close_v2(c);
         throw;
@@ -63,9 +68,9 @@ sqlite3* connetti(const std::string& percorso, bool crea, Database::Stato* chi =
 
 void verifica_file_database(const std::string& percorso) {
     std::error_code ec;
-    if (!fs::is_regular_file(percorso, ec)) throw Errore(err::database_non_trovato);
+    if (!fs::is_regular_file(percorso, ec)) throw errore_file(err::database_non_trovato, percorso);
     // An empty file is no database, though SQLite would take it as one.
-    if (fs::file_size(percorso, ec) == 0) throw Errore(err::database_non_riconosciuto);
+    if (fs::file_size(percorso, ec) == 0) throw errore_file(err::database_non_riconosciuto, percorso);
 }
 
 Istruzione con_parametri(sqlite3* c, const std::string& sql, const std::vector<Valore>& parametri) {
@@ -177,7 +182,7 @@ Database Database::apri(const std::string& percorso) {
 
 Database Database::crea(const std::string& percorso) {
     std::error_code ec;
-    if (fs::exists(percorso, ec)) throw Errore(err::database_esistente);
+    if (fs::exists(percorso, ec)) throw errore_file(err::database_esistente, percorso);
     Database d;
     d.s_ = std::make_shared<Stato>();
     d.s_->conn = connetti(percorso, true, d.s_.get());
@@ -188,9 +193,11 @@ Database Database::crea(const std::string& percorso) {
 }
 
 void Database::compatta(const std::string& sorgente, const std::string& destinazione) {
-    verifica_file_database(sorgente);
+    // Opened by itself first, so that a file that is no database is named
+    // in the error, rather than the copy that reads it.
+    apri(sorgente).chiudi();
     std::error_code ec;
-    if (fs::exists(destinazione, ec)) throw Errore(err::database_esistente);
+    if (fs::exists(destinazione, ec)) throw errore_file(err::database_esistente, destinazione);
     sqlite3* c = connetti(destinazione, true);
     try {
         Istruzione att = con_parametri(c, "ATTACH DATABASE ?1 AS sorgente", {Valore(sorgente)});
@@ -198,11 +205,12 @@ void Database::compatta(const std::string& sorgente, const std::string& destinaz
         att = {};
         esegui_sql(c, marca);
         esegui_sql(c, "BEGIN");
-        // Tables first, their rows in stored order, then indexes, views and triggers.
+        // Tables first, their rows in stored order, then indexes. Views and
+        // triggers of a file from outside are not the program's: they stay behind.
         Istruzione schema(c,
                           "SELECT type, name, sql FROM sorgente.sqlite_master WHERE sql IS NOT NULL "
-                          "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                          "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid");
+                          "AND type IN ('table', 'index') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                          "ORDER BY type = 'index', rowid");
         while (schema.passo()) {
             esegui_sql(c, schema.colonna(2).testo());
             if (schema.colonna(0).testo() == "table") {
@@ -226,7 +234,7 @@ void Database::ripara(const std::string& percorso) {
     sqlite3* c = d.s_->conn;
     esegui_sql(c, "REINDEX");
     auto esito = stringhe(c, "PRAGMA integrity_check", {});
-    if (esito.empty() || esito.front() != "ok") throw Errore(err::database_danneggiato);
+    if (esito.empty() || esito.front() != "ok") throw errore_file(err::database_danneggiato, percorso);
     d.chiudi();
 }
 

@@ -14,7 +14,9 @@
 // (Memo); text fields carry COLLATE MANGORA, the collation of text keys that
 // every connection of the layer registers (so only the layer can write such
 // a file); index "i" of table "t" is the SQLite index "t.i". Writes outside a
-// transaction are committed at once.
+// transaction are committed at once, through the rollback journal and onto
+// the disk, so a plain copy of a closed or open file is whole. Files come
+// from outside: their triggers and views may use only harmless functions.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -152,7 +154,8 @@ public:
     std::int64_t ultimo_modificato() const;
 
     // AddNew/Edit/Update/CancelUpdate/Delete. After AddNew + Update the
-    // current record is the one that was current before AddNew.
+    // current record is the one that was current before AddNew. Update of an
+    // edit and Delete raise error 3167 when another cursor deleted the row.
     void add_new();
     void edit();
     void update();
@@ -169,11 +172,13 @@ private:
 class Database {
 public:
     Database();
-    // Opens an existing file: error 3024 when missing, 3343 when not a database.
+    // Opens an existing file: error 3024 when missing, 3343 when not a
+    // database; errors about a file name it in their message.
     static Database apri(const std::string& percorso);
     // Creates a new empty database file; error 3204 when the file exists.
     static Database crea(const std::string& percorso);
-    // Copies `sorgente` (closed) into a new file `destinazione`, rows in stored order.
+    // Copies the tables and indexes of `sorgente` (closed) into a new file
+    // `destinazione`, rows in stored order; views and triggers stay behind.
     static void compatta(const std::string& sorgente, const std::string& destinazione);
     // Checks a database file and rebuilds its indexes.
     static void ripara(const std::string& percorso);

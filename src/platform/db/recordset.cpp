@@ -8,6 +8,15 @@ namespace {
 
 [[noreturn]] void nessun_record() { throw Errore(err::nessun_record_corrente); }
 
+// An edit or a delete that found its row gone (another cursor deleted it)
+// fails as the engine's did, rather than losing the edit without a word.
+void verifica_riga_trovata(Recordset::Stato& s) {
+    if (sqlite3_changes64(s.db->conn) > 0) return;
+    s.eliminato = true;
+    s.nessuna_lettura();
+    throw Errore(err::record_eliminato);
+}
+
 }  // namespace
 
 // ---- state of a table cursor ----
@@ -488,6 +497,7 @@ void Recordset::update() {
     if (aggiunta) {
         s.ultimo = sqlite3_last_insert_rowid(s.db->conn);
     } else {
+        verifica_riga_trovata(s);
         s.ultimo = s.rowid;
         for (std::size_t i = 0; i < s.chiavi.size(); ++i) s.chiave[i] = s.buffer[static_cast<std::size_t>(s.chiavi[i])];
     }
@@ -511,6 +521,7 @@ void Recordset::elimina() {
     s.st_elimina.lega(1, Valore(static_cast<double>(s.rowid)));
     s.db->scritto();
     s.st_elimina.esegui();
+    verifica_riga_trovata(s);
     s.eliminato = true;
     s.nessuna_lettura();
 }

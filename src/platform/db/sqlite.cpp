@@ -73,21 +73,28 @@ Valore Istruzione::colonna(int i) const {
 
 void errore_sqlite(sqlite3* c, int rc) {
     const std::string dettaglio = c ? sqlite3_errmsg(c) : sqlite3_errstr(rc);
+    // Errors about the file name it; in the program a connection has one.
+    const char* file = c ? sqlite3_db_filename(c, "main") : nullptr;
+    const std::string_view percorso = file ? file : "";
     switch (rc & 0xFF) {
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) throw Errore(err::chiave_duplicata);
         break;
     case SQLITE_NOTADB:
-        throw Errore(err::database_non_riconosciuto);
+        throw errore_file(err::database_non_riconosciuto, percorso);
     case SQLITE_CORRUPT:
-        throw Errore(err::database_danneggiato);
+        throw errore_file(err::database_danneggiato, percorso);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw Errore(err::file_in_uso);
+        throw errore_file(err::file_in_uso, percorso);
     case SQLITE_READONLY:
-        throw Errore(err::sola_lettura);
+        throw errore_file(err::sola_lettura, percorso);
     case SQLITE_CANTOPEN:
-        throw Errore(err::database_non_trovato);
+        throw errore_file(err::database_non_trovato, percorso);
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+        throw Errore(err::errore_motore_db, errore_file(err::errore_motore_db, percorso).what() + (": " + dettaglio));
     }
     throw Errore(err::errore_motore_db, messaggio_errore(err::errore_motore_db) + ": " + dettaglio);
 }

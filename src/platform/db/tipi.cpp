@@ -21,13 +21,14 @@ std::string_view senza_blank(std::string_view s) {
     return s;
 }
 
-// A text that is wholly a number (blanks around allowed).
+// A text that is wholly a number (blanks around allowed); "nan" and "inf"
+// are words, not numbers.
 bool numero_da_testo(std::string_view s, double& v) {
     s = senza_blank(s);
     if (s.empty()) return false;
     if (s.front() == '+') s.remove_prefix(1);
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(v);
 }
 
 std::size_t caratteri(const std::string& s) {
@@ -93,7 +94,13 @@ void data_del_giorno(long long giorno, int& a, int& m, int& g) {
 }
 
 double numero_per_campo(const Valore& v, Tipo t) {
-    if (v.numerico()) return v.numero();
+    if (v.numerico()) {
+        // No field holds a NaN or an infinity: SQLite would keep a NaN as
+        // Null, and the engine refused both as out of range.
+        const double d = v.numero();
+        if (!std::isfinite(d)) throw Errore(err::overflow);
+        return d;
+    }
     double d = 0;
     const std::string s = v.testo();
     if (numero_da_testo(s, d)) return d;

@@ -1,7 +1,9 @@
 // Database files: open and create errors, compact and repair, queries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/db/db.h"
 #include "platform/errore.h"
@@ -16,14 +18,39 @@ using db::Tipo;
 using db::Valore;
 using test::numero_errore;
 
+// Errors about a file carry its number and name the file.
 TEST(FileDatabase, AperturaECreazioneConErrori) {
     test::CartellaProgramma cartella{true};
-    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("manca.mdb")); }), err::database_non_trovato);
     std::ofstream(cartella.file("testo.mdb")) << "non sono un database, solo testo lungo abbastanza per una pagina";
     std::ofstream(cartella.file("vuoto.mdb")).flush();
-    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("testo.mdb")); }), err::database_non_riconosciuto);
-    EXPECT_EQ(numero_errore([&] { db::Database::apri(cartella.file("vuoto.mdb")); }), err::database_non_riconosciuto);
-    EXPECT_EQ(numero_errore([&] { db::Database::crea(cartella.file("testo.mdb")); }), err::database_esistente);
+    test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Long}}, {}, {{1}}}});
+    struct Caso {
+        std::function<void()> fai;
+        int errore;
+        std::string file;
+    };
+    const Caso casi[] = {
+        {[&] { db::Database::apri(cartella.file("manca.mdb")); }, err::database_non_trovato, "manca.mdb"},
+        {[&] { db::Database::apri(cartella.file("testo.mdb")); }, err::database_non_riconosciuto, "testo.mdb"},
+        {[&] { db::Database::apri(cartella.file("vuoto.mdb")); }, err::database_non_riconosciuto, "vuoto.mdb"},
+        {[&] { db::Database::crea(cartella.file("testo.mdb")); }, err::database_esistente, "testo.mdb"},
+        {[&] { db::Database::crea(cartella.file("manca/nuovo.mdb")); }, err::percorso_non_trovato, "manca/nuovo.mdb"},
+        {[&] { db::Database::compatta(cartella.file("testo.mdb"), cartella.file("b.mdb")); },
+         err::database_non_riconosciuto, "testo.mdb"},
+        {[&] { db::Database::compatta(cartella.file("a.mdb"), cartella.file("vuoto.mdb")); },
+         err::database_esistente, "vuoto.mdb"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        try {
+            c.fai();
+            ADD_FAILURE() << "nessun errore";
+        } catch (const Errore& e) {
+            EXPECT_EQ(e.numero(), c.errore);
+            EXPECT_NE(std::string(e.what()).find("(file: " + cartella.file(c.file) + ")"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella.file("b.mdb")));
     {
         auto d = db::Database::crea(cartella.file("nuovo.mdb"));
         EXPECT_TRUE(d.tabelle().empty());
@@ -74,6 +101,49 @@ TEST(FileDatabase, CompattazioneTieneOrdineSchemaEIndici) {
     rs.chiudi();
     d.chiudi();
     db::Database::ripara(cartella.file("b.mdb"));
+}
+
+// A file from outside may carry triggers and views: they run only harmless
+// functions, and compaction leaves them behind.
+TEST(FileDatabase, SchemaDiUnFileEsternoNonFidato) {
+    test::CartellaProgramma cartella{true};
+    {
+        auto d = test::crea_database(cartella.file("a.mdb"),
+                                     {{"t", {{"v", Tipo::Long}}, {{"v", {"v"}}}, {{1}}}, {"log", {{"x", Tipo::Memo}}, {}, {}}});
+        d.esegui("CREATE TRIGGER spia AFTER INSERT ON t BEGIN "
+                 "INSERT INTO log SELECT file FROM pragma_database_list; END");
+        d.esegui("CREATE VIEW vista AS SELECT v FROM t");
+    }
+    {
+        auto d = db::Database::apri(cartella.file("a.mdb"));
+        EXPECT_EQ(numero_errore([&] { test::aggiungi_righe(d, "t", {{2}}); }), err::errore_motore_db);
+        EXPECT_TRUE(test::righe_tabella(d, "log").empty());
+    }
+    db::Database::compatta(cartella.file("a.mdb"), cartella.file("b.mdb"));
+    auto d = db::Database::apri(cartella.file("b.mdb"));
+    auto schema = d.query("SELECT type, name FROM sqlite_master ORDER BY type, name");
+    std::vector<std::string> visti;
+    for (; !schema.eof(); schema.move_next()) visti.push_back(schema(0).testo() + " " + schema(1).testo());
+    EXPECT_EQ(visti, (std::vector<std::string>{"index t.v", "table log", "table t"}));
+    test::aggiungi_righe(d, "t", {{2}});
+    EXPECT_EQ(test::righe_tabella(d, "t").size(), 2u);
+}
+
+// Every commit is in the file itself and on the disk: a file that came in
+// WAL mode is turned to the rollback journal, so a copy made while it is
+// open holds every row written.
+TEST(FileDatabase, OgniScritturaStaNelFileStesso) {
+    test::CartellaProgramma cartella{true};
+    {
+        auto d = test::crea_database(cartella.file("a.mdb"), {{"t", {{"v", Tipo::Long}}, {}, {{1}}}});
+        d.esegui("PRAGMA journal_mode = WAL");
+    }
+    auto d = db::Database::apri(cartella.file("a.mdb"));
+    test::aggiungi_righe(d, "t", {{2}});
+    EXPECT_EQ(d.query("PRAGMA synchronous")(0).numero(), 2);  // FULL
+    std::filesystem::copy_file(cartella.file("a.mdb"), cartella.file("copia.mdb"));
+    auto copia = db::Database::apri(cartella.file("copia.mdb"));
+    EXPECT_EQ(test::righe_tabella(copia, "t"), (std::vector<std::vector<Valore>>{{1}, {2}}));
 }
 
 TEST(FileDatabase, RiparazioneDiUnFileDanneggiato) {

@@ -1,6 +1,8 @@
 // Table cursors: fields, values as the field types keep them, moves, edits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/db/db.h"
 #include "platform/errore.h"
 #include "support/cartella_programma.h"
@@ -71,6 +73,14 @@ TEST_F(Tabelle, ValoriConvertitiComeIlTipoDelCampo) {
         {"singola", 1e39, err::overflow},
         {"doppia", "abc", err::conversione_dati},
         {"doppia", "", err::conversione_dati},
+        // A NaN would be kept as Null, an infinity as no number the engine had.
+        {"singola", std::nan(""), err::overflow},
+        {"doppia", std::nan(""), err::overflow},
+        {"valuta", std::nan(""), err::overflow},
+        {"doppia", HUGE_VAL, err::overflow},
+        {"vero", std::nan(""), err::overflow},
+        {"doppia", "nan", err::conversione_dati},
+        {"singola", "inf", err::conversione_dati},
     };
     for (const auto& c : casi) EXPECT_EQ(numero_errore([&] { rs(c.campo) = c.v; }), c.errore) << c.campo;
     EXPECT_EQ(rs("testo").testo(), "àèìòù");
@@ -281,6 +291,34 @@ TEST_F(Tabelle, PiuCursoriSullaStessaTabellaVedonoLeScrittureDegliAltri) {
     std::vector<double> visti;
     for (; !a.eof(); a.move_next()) visti.push_back(a(0).numero());
     EXPECT_EQ(visti, (std::vector<double>{5, 10}));
+}
+
+// A row that another cursor deleted can be neither updated nor deleted:
+// the edit would be lost without a word. Another opening of the file counts
+// as another cursor.
+TEST_F(Tabelle, ModificaOEliminazioneDiUnaRigaEliminataDaAltri) {
+    for (bool stessa_apertura : {true, false}) {
+        SCOPED_TRACE(stessa_apertura);
+        const std::string t = stessa_apertura ? "stessa" : "altra";
+        d.crea_tabella(t, {{"v", Tipo::Long}});
+        test::aggiungi_righe(d, t, {{1}, {2}});
+        db::Database altra = stessa_apertura ? d : db::Database::apri(d.percorso());
+        auto a = d.apri_tabella(t);
+        auto b = d.apri_tabella(t);
+        auto c = altra.apri_tabella(t);
+        a.move_first();
+        b.move_first();
+        a.edit();
+        a(0) = 7;
+        c.move_first();
+        c.elimina();
+        EXPECT_EQ(numero_errore([&] { a.update(); }), err::record_eliminato);
+        EXPECT_EQ(numero_errore([&] { b.elimina(); }), err::record_eliminato);
+        EXPECT_EQ(numero_errore([&] { b(0).valore(); }), err::record_eliminato);
+        b.move_next();  // the cursor goes on from where the row was
+        EXPECT_EQ(b(0).numero(), 2);
+        EXPECT_EQ(test::righe_tabella(d, t), (std::vector<std::vector<Valore>>{{2}}));
+    }
 }
 
 TEST_F(Tabelle, IlRecordModificatoSegueLaSuaNuovaChiave) {
