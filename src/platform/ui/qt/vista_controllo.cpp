@@ -127,6 +127,9 @@ bool VistaControllo::eventFilter(QObject* o, QEvent* e) {
                 int prima = codice;
                 Renderer::esegui([&] { c_.KeyDown(codice, maiuscole); });
                 if (codice == 0 && prima != 0) return true;
+                bool preso = false;
+                Renderer::esegui([&] { preso = tasto(codice, maiuscole); });
+                if (preso) return true;
             }
             int ascii = 0;
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ascii = 13;
