@@ -198,6 +198,25 @@ TEST(MatriciDiControlli, UnElementoCaricatoCopiaIlPrimoNascostoECollegato) {
     EXPECT_EQ(f.controlli().size(), 12u);
 }
 
+// A loaded element runs the array's handlers with its own index, never the
+// handlers that the first element was given on its own.
+TEST(MatriciDiControlli, UnElementoCaricatoNonEreditaIGestoriDelPrimo) {
+    Form f("righe");
+    MatriceControlli<TextBox> Text;
+    Text.crea(f, "Text", nullptr, {0});
+    std::vector<std::string> eventi;
+    Text(0).Change = [&] { eventi.push_back("Change del primo"); };
+    Text.collega(&Control::GotFocus, [&](int i) { eventi.push_back("GotFocus " + std::to_string(i)); });
+    Text.collega(&Control::KeyDown, [&](int i, int& codice, int) { eventi.push_back("KeyDown " + std::to_string(i)); });
+    Text.Load(3);
+    Text(3).Text("12");
+    Text(3).GotFocus();
+    int codice = 40;
+    Text(3).KeyDown(codice, 0);
+    Text(0).Text("1");
+    EXPECT_EQ(eventi, (std::vector<std::string>{"GotFocus 3", "KeyDown 3", "Change del primo"}));
+}
+
 TEST(Griglia, CelleRigheESceltaDellaCella) {
     Grid g;
     g.Rows(3);
