@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <cmath>
 #include <map>
@@ -22,6 +24,8 @@ bool programma_finito = false;
 struct Renderer::Impl {
     DialoghiQt dialoghi;
     Dialoghi* dialoghi_prima = nullptr;
+    QTranslator traduzioni;
+    bool esce_con_l_ultima = true;
     MisuraTesto misura_prima;
     CicloModale ciclo_prima;
     FabbricaViste fabbrica_prima;
@@ -43,6 +47,16 @@ struct Renderer::Impl {
 Renderer::Renderer() : d_(std::make_unique<Impl>()) {
     programma_finito = false;
     QApplication::setStyle("Fusion");
+    // The program ends only through End: not when its last window closes
+    // (the launcher hides before the main window shows; a box can be all
+    // that is on screen after a failed start).
+    d_->esce_con_l_ultima = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts (buttons of the boxes, dialogs, the edit menu) in
+    // Italian, whatever the system's language.
+    if (d_->traduzioni.load(QLocale(QLocale::Italian, QLocale::Italy), "qt", "_",
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&d_->traduzioni);
     if (QScreen* s = QGuiApplication::primaryScreen())
         Screen.imposta(s->geometry().width(), s->geometry().height(), s->logicalDotsPerInch());
     d_->dialoghi_prima = imposta_dialoghi(&d_->dialoghi);
@@ -68,6 +82,8 @@ Renderer::~Renderer() {
     imposta_ciclo_modale(std::move(d_->ciclo_prima));
     imposta_misura_testo(std::move(d_->misura_prima));
     imposta_dialoghi(d_->dialoghi_prima);
+    QCoreApplication::removeTranslator(&d_->traduzioni);
+    QApplication::setQuitOnLastWindowClosed(d_->esce_con_l_ultima);
 }
 
 QWidget* Renderer::finestra(const Form& f) const {
