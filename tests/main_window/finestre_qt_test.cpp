@@ -123,5 +123,36 @@ TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
     salva(principale->grab().toImage(), "finestra_principale_massimizzata.png");
 }
 
+// Restored by the user from maximised, the launcher shows every button and
+// the main window keeps three quarters of the screen at least.
+TEST(FinestreQt, RipristinateDaMassimizzateRestanoUsabili) {
+    test::TabelleParametri tabelle;
+    auto app = applicazione();
+    ui::qt::Renderer renderer;
+    test::DialoghiScriptati d;
+    Internet.Show();
+    MDIalimenti.Load();
+    MDIalimenti.WindowState(ui::vbMaximized);
+    QApplication::processEvents();
+    QWidget* lanciatore = renderer.finestra(Internet);
+    QWidget* principale = renderer.finestra(MDIalimenti);
+    ASSERT_TRUE(lanciatore && principale);
+    QSize schermo = principale->screen()->availableGeometry().size();
+
+    for (QWidget* w : {lanciatore, principale}) w->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(Internet.WindowState(), ui::vbNormal);
+    auto pulsanti = lanciatore->findChildren<QPushButton*>();
+    ASSERT_EQ(pulsanti.size(), 7);
+    for (QPushButton* b : pulsanti) {
+        QRect dove(b->mapTo(lanciatore, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(lanciatore->rect().contains(dove)) << b->text().toStdString();
+    }
+    EXPECT_GE(principale->width(), schermo.width() * 3 / 4 - 1);
+    EXPECT_GE(principale->height(), schermo.height() * 3 / 4 - 1);
+    EXPECT_LE(principale->width(), schermo.width());
+    salva(lanciatore->grab().toImage(), "lanciatore_ripristinato.png");
+}
+
 }  // namespace
 }  // namespace mangora
