@@ -48,17 +48,25 @@ QStringList testi_dei_pulsanti(QWidget* w) {
     return t;
 }
 
-TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
+// As at start-up: the launcher first, then the main window, drawn on the
+// off-screen display.
+struct Avvio {
+    Avvio() {
+        Internet.Show();
+        MDIalimenti.Load();
+        QApplication::processEvents();
+    }
     test::TabelleParametri tabelle;
-    auto app = applicazione();
+    std::unique_ptr<QApplication> app = applicazione();
     ui::qt::Renderer renderer;
     test::DialoghiScriptati d;
+};
 
-    // As at start-up: the launcher first, then the main window, minimised
-    // behind the launcher left in front.
-    Internet.Show();
-    MDIalimenti.Load();
-    QApplication::processEvents();
+TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
+    Avvio a;
+    auto& renderer = a.renderer;
+    auto& d = a.d;
+    // The main window goes minimised behind the launcher left in front.
     auto* principale = qobject_cast<QMainWindow*>(renderer.finestra(MDIalimenti));
     ASSERT_NE(principale, nullptr);
     QImage schermo(principale->screen()->size(), QImage::Format_RGB32);
@@ -126,16 +134,11 @@ TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
 // Restored by the user from maximised, the launcher shows every button and
 // the main window keeps three quarters of the screen at least.
 TEST(FinestreQt, RipristinateDaMassimizzateRestanoUsabili) {
-    test::TabelleParametri tabelle;
-    auto app = applicazione();
-    ui::qt::Renderer renderer;
-    test::DialoghiScriptati d;
-    Internet.Show();
-    MDIalimenti.Load();
+    Avvio a;
     MDIalimenti.WindowState(ui::vbMaximized);
     QApplication::processEvents();
-    QWidget* lanciatore = renderer.finestra(Internet);
-    QWidget* principale = renderer.finestra(MDIalimenti);
+    QWidget* lanciatore = a.renderer.finestra(Internet);
+    QWidget* principale = a.renderer.finestra(MDIalimenti);
     ASSERT_TRUE(lanciatore && principale);
     QSize schermo = principale->screen()->availableGeometry().size();
 
