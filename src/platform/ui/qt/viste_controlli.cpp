@@ -450,16 +450,15 @@ protected:
         }
         auto* m = static_cast<QMouseEvent*>(e);
         QPoint p = m->position().toPoint();
-        // Beyond the last row or column the drag holds at it.
         int r = t->rowAt(p.y()), c = t->columnAt(p.x());
-        if (r < 0) r = p.y() < 0 ? 0 : t->rowCount() - 1;
-        if (c < 0) c = p.x() < 0 ? 0 : t->columnCount() - 1;
-        bool cella = r >= 0 && c >= 0;
         if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
             t->setFocus(Qt::MouseFocusReason);
-            premuto_ = cella && t->rowAt(p.y()) >= 0 && t->columnAt(p.x()) >= 0;
+            premuto_ = r >= 0 && c >= 0;
             if (premuto_) Renderer::esegui([&] { m_.premuto_da_utente(r, c, m->modifiers() & Qt::ShiftModifier); });
-        } else if (e->type() == QEvent::MouseMove && premuto_ && (m->buttons() & Qt::LeftButton) && cella) {
+        } else if (e->type() == QEvent::MouseMove && premuto_ && (m->buttons() & Qt::LeftButton)) {
+            // Beyond the last row or column the drag holds at it.
+            if (r < 0) r = p.y() < 0 ? 0 : t->rowCount() - 1;
+            if (c < 0) c = p.x() < 0 ? 0 : t->columnCount() - 1;
             Renderer::esegui([&] { m_.trascinato_da_utente(r, c); });
         } else if (e->type() == QEvent::MouseButtonRelease && premuto_ && m->button() == Qt::LeftButton) {
             premuto_ = false;
