@@ -48,17 +48,25 @@ QStringList testi_dei_pulsanti(QWidget* w) {
     return t;
 }
 
-TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
+// As at start-up: the launcher first, then the main window, drawn on the
+// off-screen display.
+struct Avvio {
+    Avvio() {
+        Internet.Show();
+        MDIalimenti.Load();
+        QApplication::processEvents();
+    }
     test::TabelleParametri tabelle;
-    auto app = applicazione();
+    std::unique_ptr<QApplication> app = applicazione();
     ui::qt::Renderer renderer;
     test::DialoghiScriptati d;
+};
 
-    // As at start-up: the launcher first, then the main window, minimised
-    // behind the launcher left in front.
-    Internet.Show();
-    MDIalimenti.Load();
-    QApplication::processEvents();
+TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
+    Avvio a;
+    auto& renderer = a.renderer;
+    auto& d = a.d;
+    // The main window goes minimised behind the launcher left in front.
     auto* principale = qobject_cast<QMainWindow*>(renderer.finestra(MDIalimenti));
     ASSERT_NE(principale, nullptr);
     QImage schermo(principale->screen()->size(), QImage::Format_RGB32);
@@ -121,6 +129,32 @@ TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
     EXPECT_TRUE(principale->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(d.finiti());
     salva(principale->grab().toImage(), "finestra_principale_massimizzata.png");
+}
+
+// Restored by the user from maximised, the launcher shows every button and
+// the main window keeps three quarters of the screen at least.
+TEST(FinestreQt, RipristinateDaMassimizzateRestanoUsabili) {
+    Avvio a;
+    MDIalimenti.WindowState(ui::vbMaximized);
+    QApplication::processEvents();
+    QWidget* lanciatore = a.renderer.finestra(Internet);
+    QWidget* principale = a.renderer.finestra(MDIalimenti);
+    ASSERT_TRUE(lanciatore && principale);
+    QSize schermo = principale->screen()->availableGeometry().size();
+
+    for (QWidget* w : {lanciatore, principale}) w->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(Internet.WindowState(), ui::vbNormal);
+    auto pulsanti = lanciatore->findChildren<QPushButton*>();
+    ASSERT_EQ(pulsanti.size(), 7);
+    for (QPushButton* b : pulsanti) {
+        QRect dove(b->mapTo(lanciatore, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(lanciatore->rect().contains(dove)) << b->text().toStdString();
+    }
+    EXPECT_GE(principale->width(), schermo.width() * 3 / 4 - 1);
+    EXPECT_GE(principale->height(), schermo.height() * 3 / 4 - 1);
+    EXPECT_LE(principale->width(), schermo.width());
+    salva(lanciatore->grab().toImage(), "lanciatore_ripristinato.png");
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ TEST(Lanciatore, OgniPulsanteNascondeMassimizzaEPoiEsegueIlComando) {
         Internet.Show();
         MDIalimenti.WindowState(ui::vbMinimized);
         bool eseguito = false;
-        ui::Evento<> prima = a.comando->Click;
+        ui::Evento<> prima = std::move(a.comando->Click);
         a.comando->Click = [&] {
             eseguito = true;
             EXPECT_FALSE(Internet.Visible()) << a.caption;
             EXPECT_EQ(MDIalimenti.WindowState(), ui::vbMaximized) << a.caption;
         };
         a.pulsante->Click();
-        a.comando->Click = prima;
+        a.comando->Click = std::move(prima);
         EXPECT_TRUE(eseguito) << a.caption;
     }
 }

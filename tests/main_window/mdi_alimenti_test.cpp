@@ -16,8 +16,11 @@ using test::DialoghiScriptati;
 // Puts a handler in place for one test and gives the old one back.
 template <class... A>
 struct Sostituto {
-    Sostituto(ui::Evento<A...>& e, ui::Evento<A...> nuovo) : evento(e), prima(e) { evento = std::move(nuovo); }
-    ~Sostituto() { evento = prima; }
+    template <class F>
+    Sostituto(ui::Evento<A...>& e, F nuovo) : evento(e), prima(std::move(e)) {
+        evento = std::move(nuovo);
+    }
+    ~Sostituto() { evento = std::move(prima); }
     ui::Evento<A...>& evento;
     ui::Evento<A...> prima;
 };
@@ -77,7 +80,7 @@ TEST_F(FinestraPrincipale, AnnullareLaChiusuraNonCambiaNulla) {
     DialoghiScriptati d;
     modo_lavoro = 8;
     int chiusure = 0;
-    Sostituto s(MDIalimenti.Command5.Click, ui::Evento<>() = [&] { ++chiusure; });
+    Sostituto s(MDIalimenti.Command5.Click, [&] { ++chiusure; });
     d.ok_annulla("Sicuro di voler chiudere Mangora?", ui::risposta_annulla);
     EXPECT_FALSE(MDIalimenti.chiusura_utente());
     EXPECT_TRUE(MDIalimenti.caricata());
@@ -99,7 +102,7 @@ TEST_F(FinestraPrincipale, ChiusuraConfermataChiudeIlModoEdEsce) {
         DialoghiScriptati d;
         modo_lavoro = static_cast<std::int16_t>(c.modo);
         int chiusure = 0;
-        Sostituto s(MDIalimenti.Command5.Click, ui::Evento<>() = [&] {
+        Sostituto s(MDIalimenti.Command5.Click, [&] {
             modo_lavoro = static_cast<std::int16_t>(chiusure++ == 0 ? c.modo_dopo_prima_chiusura : 0);
         });
         d.ok_annulla("Sicuro di voler chiudere Mangora?", ui::risposta_ok);
@@ -126,7 +129,7 @@ TEST_F(FinestraPrincipale, EsciConSetModificatoChiedeSeSalvare) {
         DialoghiScriptati d;
         set_modificato = 1;
         int salvataggi = 0;
-        Sostituto s(MDIalimenti.salva_razione.Click, ui::Evento<>() = [&] { ++salvataggi; });
+        Sostituto s(MDIalimenti.salva_razione.Click, [&] { ++salvataggi; });
         d.si_no_annulla("Razione modificata e non salvata. Salvare", c.risposta);
         bool finito = false;
         try {
@@ -147,7 +150,7 @@ TEST_F(FinestraPrincipale, EsciConSetDiFormuleChiedeDellaFormula) {
     MDIalimenti.Calcolo_manuale.Enabled(false);
     MDIalimenti.Calcolo_manuale_f.Enabled(true);
     int salvataggi = 0;
-    Sostituto s(MDIalimenti.Salva_formula.Click, ui::Evento<>() = [&] { ++salvataggi; });
+    Sostituto s(MDIalimenti.Salva_formula.Click, [&] { ++salvataggi; });
     d.si_no_annulla("Formula modificata e non salvata. Salvare", ui::risposta_si);
     EXPECT_THROW(MDIalimenti.Esci.Click(), ui::FineProgramma);
     EXPECT_EQ(salvataggi, 1);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/ui/controllo.h"
 #include "platform/ui/form.h"
 #include "platform/ui/utf8.h"
 
@@ -11,7 +12,16 @@ namespace {
 MisuraTesto misura;
 CicloModale ciclo;
 FabbricaViste fabbrica;
+Puntatore puntatore;
 }  // namespace
+
+Puntatore imposta_puntatore(Puntatore p) { return std::exchange(puntatore, std::move(p)); }
+
+void Schermo::MousePointer(int v) {
+    if (v < vbDefault || v > 15) valore_non_valido("MousePointer");
+    puntatore_ = v;
+    if (puntatore) puntatore(v);
+}
 
 void Schermo::imposta(int larghezza_px, int altezza_px, double dpi_logici) {
     larghezza_px_ = larghezza_px;

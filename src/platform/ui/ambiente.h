@@ -12,10 +12,24 @@ namespace mangora::ui {
 
 class Form;
 
+// Mouse pointers (Screen.MousePointer): the default, the hourglass of a
+// long operation, and the platform's others in between.
+inline constexpr int vbDefault = 0;
+inline constexpr int vbArrow = 1;
+inline constexpr int vbHourglass = 11;
+inline constexpr int vbArrowHourglass = 13;
+
+// The renderer shows the pointer the program sets.
+using Puntatore = std::function<void(int)>;
+Puntatore imposta_puntatore(Puntatore p);
+
 // The screen: size in twips, twips per pixel from the logical resolution.
 // Without a renderer: 1024 by 768 pixels at 96 dots per inch.
 class Schermo {
 public:
+    // The pointer over every window of the program; 0 to 15, else error 380.
+    int MousePointer() const { return puntatore_; }
+    void MousePointer(int v);
     float Width() const { return larghezza_px_ * TwipsPerPixelX(); }
     float Height() const { return altezza_px_ * TwipsPerPixelY(); }
     float TwipsPerPixelX() const { return static_cast<float>(1440.0 / dpi_); }
@@ -27,6 +41,7 @@ private:
     int larghezza_px_ = 1024;
     int altezza_px_ = 768;
     double dpi_ = 96;
+    int puntatore_ = vbDefault;
 };
 inline Schermo Screen;
 

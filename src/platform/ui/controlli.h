@@ -229,7 +229,8 @@ private:
 
 // A menu item. Its container is the menu that holds it (none for the menu
 // bar). A caption "-" is a separator; WindowList lists the child windows of
-// the main frame after the item's own entries.
+// the main frame after the item's own entries. An item that holds others
+// raises Click when its menu opens, before the menu shows.
 class Menu : public Control {
 public:
     const std::string& Caption() const { return caption_; }

@@ -1,8 +1,12 @@
 #pragma once
 // An event of a control or form: the handler that the form wires to it.
 // Raising an event without a handler does nothing, as on the platform the
-// program was born on.
+// program was born on. A copy of a control (a new element of a control
+// array) starts with no handlers: the copied ones would run another
+// element's code with that element's index. A handler is handed on by
+// moving the event.
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace mangora::ui {
@@ -11,7 +15,12 @@ template <class... A>
 class Evento {
 public:
     Evento() = default;
+    Evento(const Evento&) {}
+    Evento(Evento&&) = default;
+    Evento& operator=(const Evento&) = delete;
+    Evento& operator=(Evento&&) = default;
     template <class F>
+        requires(!std::is_same_v<std::decay_t<F>, Evento>)
     Evento& operator=(F&& f) {
         f_ = std::forward<F>(f);
         return *this;

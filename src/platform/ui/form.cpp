@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mangora::ui {
 
@@ -21,24 +22,13 @@ Form::~Form() {
     if (form_principale == this) form_principale = nullptr;
 }
 
-void Form::Width(float v) {
-    if (v == width_) return;
-    imposta(width_, v);
-    Form_Resize();
-}
-
-void Form::Height(float v) {
-    if (v == height_) return;
-    imposta(height_, v);
-    Form_Resize();
-}
-
 void Form::Move(float left, float top, float width, float height) {
     bool nuova_misura = width != width_ || height != height_;
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
+    if (stato_finestra_ == vbNormal) normale_ = {left, top, width, height};
     if (vista_) vista_->aggiorna();
     if (nuova_misura) Form_Resize();
 }
@@ -50,9 +40,56 @@ void Form::WindowState(int v) {
     if (v == vbMaximized && tipo_ != Tipo::figlia) {
         width_ = Screen.Width();
         height_ = Screen.Height();
+    } else if (v == vbNormal) {
+        Rettangolo r = rettangolo_ripristino();
+        left_ = r.left;
+        top_ = r.top;
+        width_ = r.width;
+        height_ = r.height;
     }
     imposta(stato_finestra_, v);
     Form_Resize();
+}
+
+namespace {
+
+// Where a control lies on its form, through its containers; nothing when
+// it or one of them is hidden.
+std::optional<Form::Rettangolo> in_vista(const Control& c) {
+    if (!c.Visible()) return std::nullopt;
+    Form::Rettangolo r{c.Left(), c.Top(), c.Width(), c.Height()};
+    for (const Control* in = c.Container(); in; in = in->Container()) {
+        if (!in->Visible()) return std::nullopt;
+        r.left += in->Left();
+        r.top += in->Top();
+    }
+    return r;
+}
+
+}  // namespace
+
+Form::Rettangolo Form::rettangolo_ripristino() const {
+    Rettangolo r = normale_;
+    if (tipo_ == Tipo::figlia) return r;
+    if (tipo_ == Tipo::mdi) {
+        r.width = std::max(r.width, Screen.Width() * 3 / 4);
+        r.height = std::max(r.height, Screen.Height() * 3 / 4);
+    }
+    // Containers (backgrounds, strips, frames) may span the screen: what
+    // must show is what they hold, with a margin of one design step.
+    constexpr float margine = 120;
+    for (const Control* c : controlli_) {
+        if (c->contenitore()) continue;
+        if (auto v = in_vista(*c)) {
+            r.width = std::max(r.width, v->left + v->width + margine);
+            r.height = std::max(r.height, v->top + v->height + margine);
+        }
+    }
+    r.width = std::min(r.width, Screen.Width());
+    r.height = std::min(r.height, Screen.Height());
+    r.left = std::clamp(r.left, 0.f, Screen.Width() - r.width);
+    r.top = std::clamp(r.top, 0.f, Screen.Height() - r.height);
+    return r;
 }
 
 void Form::Visible(bool v) {

@@ -50,13 +50,21 @@ public:
     float Top() const { return top_; }
     float Width() const { return width_; }
     float Height() const { return height_; }
-    void Left(float v) { imposta(left_, v); }
-    void Top(float v) { imposta(top_, v); }
-    void Width(float v);
-    void Height(float v);
+    void Left(float v) { Move(v, top_, width_, height_); }
+    void Top(float v) { Move(left_, v, width_, height_); }
+    void Width(float v) { Move(left_, top_, v, height_); }
+    void Height(float v) { Move(left_, top_, width_, v); }
     void Move(float left, float top, float width, float height);
+    // Maximised, a window takes the screen; restored, it goes back to the
+    // place the program last gave it while normal (its design), grown to a
+    // usable size: every control in sight, the main frame three quarters of
+    // the screen at least; never beyond the screen.
     int WindowState() const { return stato_finestra_; }
     void WindowState(int v);
+    struct Rettangolo {
+        float left, top, width, height;
+    };
+    Rettangolo rettangolo_ripristino() const;
     bool Visible() const { return visible_; }
     void Visible(bool v);
     bool Enabled() const { return enabled_; }
@@ -120,6 +128,7 @@ private:
     Tipo tipo_;
     std::string caption_;
     float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    Rettangolo normale_{left_, top_, width_, height_};
     int stato_finestra_ = vbNormal;
     bool visible_ = false;
     bool enabled_ = true;

@@ -68,20 +68,22 @@ void Grid::FixedCols(int v) {
 
 void Grid::Row(int v) {
     controlla_riga(v);
-    bool cambia = v != riga_;
-    riga_ = sel_r1_ = sel_r2_ = v;
-    sel_c1_ = sel_c2_ = colonna_;
+    if (v == riga_) return;
+    riga_ = v;
     cambiato();
-    if (cambia) RowColChange();
+    RowColChange();
 }
 
 void Grid::Col(int v) {
     controlla_colonna(v);
-    bool cambia = v != colonna_;
-    colonna_ = sel_c1_ = sel_c2_ = v;
-    sel_r1_ = sel_r2_ = riga_;
+    if (v == colonna_) return;
+    colonna_ = v;
     cambiato();
-    if (cambia) RowColChange();
+    RowColChange();
+}
+
+bool Grid::CellSelected() const {
+    return riga_ >= sel_r1_ && riga_ <= sel_r2_ && colonna_ >= sel_c1_ && colonna_ <= sel_c2_;
 }
 
 const std::string& Grid::TextMatrix(int r, int c) const {
@@ -179,18 +181,117 @@ void Grid::Clear() {
     cambiato();
 }
 
-void Grid::clic_da_utente(int riga, int colonna) {
+void Grid::sposta(int riga, int colonna, int r1, int c1, int r2, int c2) {
+    if (r1 > r2) std::swap(r1, r2);
+    if (c1 > c2) std::swap(c1, c2);
+    bool cella = riga != riga_ || colonna != colonna_;
+    bool selezione = r1 != sel_r1_ || r2 != sel_r2_ || c1 != sel_c1_ || c2 != sel_c2_;
+    riga_ = riga;
+    colonna_ = colonna;
+    sel_r1_ = r1;
+    sel_r2_ = r2;
+    sel_c1_ = c1;
+    sel_c2_ = c2;
+    if (cella || selezione) cambiato();
+    if (cella) RowColChange();
+    if (selezione) SelChange();
+}
+
+void Grid::premuto_da_utente(int riga, int colonna, bool estendi) {
     controlla_riga(riga);
     controlla_colonna(colonna);
     mouse_riga_ = riga;
     mouse_colonna_ = colonna;
-    if (riga >= fisse_r_ && colonna >= fisse_c_ && (riga != riga_ || colonna != colonna_)) {
-        riga_ = sel_r1_ = sel_r2_ = riga;
-        colonna_ = sel_c1_ = sel_c2_ = colonna;
-        RowColChange();
-        SelChange();
+    if (!ha_celle()) return;
+    bool intestazione_r = riga < fisse_r_, intestazione_c = colonna < fisse_c_;
+    trascina_ = intestazione_r && intestazione_c ? Trascina::tutto
+                : intestazione_c                 ? Trascina::righe
+                : intestazione_r                 ? Trascina::colonne
+                                                 : Trascina::celle;
+    if (estendi && trascina_ == Trascina::celle) {
+        ancora_r_ = riga_;
+        ancora_c_ = colonna_;
+        estendi_a(riga, colonna);
+        return;
     }
-    Click();
+    ancora_r_ = intestazione_r ? fisse_r_ : riga;
+    ancora_c_ = intestazione_c ? fisse_c_ : colonna;
+    estendi_a(riga, colonna);
+}
+
+void Grid::trascinato_da_utente(int riga, int colonna) {
+    controlla_riga(riga);
+    controlla_colonna(colonna);
+    if (ha_celle()) estendi_a(riga, colonna);
+}
+
+void Grid::estendi_a(int riga, int colonna) {
+    int r = std::max(riga, fisse_r_), c = std::max(colonna, fisse_c_);
+    int ultima_r = righe_ - 1, ultima_c = colonne_ - 1;
+    switch (trascina_) {
+        case Trascina::celle: sposta(ancora_r_, ancora_c_, ancora_r_, ancora_c_, r, c); break;
+        case Trascina::righe: sposta(ancora_r_, ancora_c_, ancora_r_, fisse_c_, r, ultima_c); break;
+        case Trascina::colonne: sposta(ancora_r_, ancora_c_, fisse_r_, ancora_c_, ultima_r, c); break;
+        case Trascina::tutto: sposta(fisse_r_, fisse_c_, fisse_r_, fisse_c_, ultima_r, ultima_c); break;
+    }
+}
+
+// Rows that fit under the headings at the grid's height; one at least.
+int Grid::righe_per_pagina() const {
+    float spazio = Height();
+    for (int r = 0; r < fisse_r_; ++r) spazio -= altezze_[r];
+    int n = 0;
+    for (int r = top_row_; r < righe_ && spazio >= altezze_[r]; ++r, ++n) spazio -= altezze_[r];
+    return std::max(n, 1);
+}
+
+// Scrolls so that the row shows.
+void Grid::mostra_riga(int riga) {
+    if (riga < fisse_r_) return;
+    if (riga < top_row_) top_row_ = riga;
+    while (top_row_ < riga && riga >= top_row_ + righe_per_pagina()) ++top_row_;
+}
+
+bool Grid::tasto_da_utente(int codice, int maiuscole) {
+    constexpr int pag_su = 33, pag_giu = 34, fine = 35, inizio = 36, sinistra = 37, su = 38, destra = 39, giu = 40;
+    if (!ha_celle() || codice < pag_su || codice > giu) return false;
+    bool estendi = maiuscole & 1, tutta = maiuscole & 2;
+    // Shift moves the selection's corner opposite the current cell;
+    // otherwise the current cell.
+    int r = riga_, c = colonna_;
+    if (estendi) {
+        r = riga_ == sel_r1_ ? sel_r2_ : sel_r1_;
+        c = colonna_ == sel_c1_ ? sel_c2_ : sel_c1_;
+    }
+    switch (codice) {
+        case sinistra: --c; break;
+        case destra: ++c; break;
+        case su: --r; break;
+        case giu: ++r; break;
+        case pag_su: r -= righe_per_pagina(); break;
+        case pag_giu: r += righe_per_pagina(); break;
+        case inizio:
+            c = fisse_c_;
+            if (tutta) r = fisse_r_;
+            break;
+        case fine:
+            c = colonne_ - 1;
+            if (tutta) r = righe_ - 1;
+            break;
+    }
+    r = std::clamp(r, fisse_r_, righe_ - 1);
+    c = std::clamp(c, fisse_c_, colonne_ - 1);
+    mostra_riga(r);
+    trascina_ = Trascina::celle;
+    if (estendi) {
+        ancora_r_ = riga_;
+        ancora_c_ = colonna_;
+    } else {
+        ancora_r_ = r;
+        ancora_c_ = c;
+    }
+    estendi_a(r, c);
+    return true;
 }
 
 }  // namespace mangora::ui

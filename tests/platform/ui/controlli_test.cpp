@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,25 @@ TEST(MatriciDiControlli, UnElementoCaricatoCopiaIlPrimoNascostoECollegato) {
     EXPECT_EQ(f.controlli().size(), 12u);
 }
 
+// A loaded element runs the array's handlers with its own index, never the
+// handlers that the first element was given on its own.
+TEST(MatriciDiControlli, UnElementoCaricatoNonEreditaIGestoriDelPrimo) {
+    Form f("righe");
+    MatriceControlli<TextBox> Text;
+    Text.crea(f, "Text", nullptr, {0});
+    std::vector<std::string> eventi;
+    Text(0).Change = [&] { eventi.push_back("Change del primo"); };
+    Text.collega(&Control::GotFocus, [&](int i) { eventi.push_back("GotFocus " + std::to_string(i)); });
+    Text.collega(&Control::KeyDown, [&](int i, int& codice, int) { eventi.push_back("KeyDown " + std::to_string(i)); });
+    Text.Load(3);
+    Text(3).Text("12");
+    Text(3).GotFocus();
+    int codice = 40;
+    Text(3).KeyDown(codice, 0);
+    Text(0).Text("1");
+    EXPECT_EQ(eventi, (std::vector<std::string>{"GotFocus 3", "KeyDown 3", "Change del primo"}));
+}
+
 TEST(Griglia, CelleRigheESceltaDellaCella) {
     Grid g;
     g.Rows(3);
@@ -216,23 +237,142 @@ TEST(Griglia, CelleRigheESceltaDellaCella) {
     EXPECT_EQ(numero_errore([&] { g.TextMatrix(3, 0); }), 381);
     EXPECT_EQ(numero_errore([&] { g.Col(-1); }), 381);
 
-    // A click on a heading leaves the current cell where it was.
+    // A click on a row heading selects that row and moves the current cell into it.
     std::vector<std::string> eventi;
     g.RowColChange = [&] { eventi.push_back("RowColChange"); };
     g.Click = [&] { eventi.push_back("Click " + std::to_string(g.MouseRow()) + "," + std::to_string(g.MouseCol())); };
     g.clic_da_utente(2, 0);
     EXPECT_EQ(g.Row(), 2);
-    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.Col(), 1);
     g.clic_da_utente(1, 1);
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 1);
-    EXPECT_EQ(eventi, (std::vector<std::string>{"Click 2,0", "RowColChange", "Click 1,1"}));
+    EXPECT_EQ(eventi, (std::vector<std::string>{"RowColChange", "Click 2,0", "RowColChange", "Click 1,1"}));
 
     // Down to the headings alone: the current cell stays inside.
     g.Rows(1);
     EXPECT_EQ(g.Row(), 0);
     EXPECT_EQ(g.TopRow(), 0);
     EXPECT_EQ(numero_errore([&] { g.Rows(0); }), 380);
+}
+
+// The search window's grid: three heading rows, the record number column,
+// rows 3 to 7 of feeds. Each user gesture leaves the current cell and the
+// selection where the platform's grid left them, and raises RowColChange
+// and SelChange only when they change.
+struct GrigliaRicerca {
+    GrigliaRicerca() {
+        g.Rows(8);
+        g.Cols(5);
+        g.FixedRows(3);
+        g.Row(4);
+        g.Col(2);
+        g.SelStartRow(4);
+        g.SelEndRow(4);
+        g.SelStartCol(2);
+        g.SelEndCol(2);
+        g.RowColChange = [this] { eventi.push_back("RowColChange"); };
+        g.SelChange = [this] { eventi.push_back("SelChange"); };
+        g.Click = [this] { eventi.push_back("Click"); };
+    }
+    // Row, Col, SelStartRow, SelEndRow, SelStartCol, SelEndCol.
+    std::vector<int> stato() const {
+        return {g.Row(), g.Col(), g.SelStartRow(), g.SelEndRow(), g.SelStartCol(), g.SelEndCol()};
+    }
+    Grid g;
+    std::vector<std::string> eventi;
+};
+
+TEST(GrigliaUtente, ClicTrascinamentiETastiMuovonoCellaESelezione) {
+    using E = std::vector<std::string>;
+    const E cella_e_selezione{"RowColChange", "SelChange"};
+    struct Caso {
+        const char* gesto;
+        std::function<void(Grid&)> fai;
+        std::vector<int> atteso;
+        E eventi;
+    } casi[] = {
+        {"clic su una cella", [](Grid& g) { g.clic_da_utente(6, 3); }, {6, 3, 6, 6, 3, 3}, {"RowColChange", "SelChange", "Click"}},
+        {"clic sulla cella corrente", [](Grid& g) { g.clic_da_utente(4, 2); }, {4, 2, 4, 4, 2, 2}, {"Click"}},
+        {"clic sull'intestazione di una colonna", [](Grid& g) { g.clic_da_utente(0, 3); }, {3, 3, 3, 7, 3, 3},
+         {"RowColChange", "SelChange", "Click"}},
+        {"clic sul numero record", [](Grid& g) { g.clic_da_utente(5, 0); }, {5, 1, 5, 5, 1, 4},
+         {"RowColChange", "SelChange", "Click"}},
+        {"clic sull'angolo", [](Grid& g) { g.clic_da_utente(1, 0); }, {3, 1, 3, 7, 1, 4}, {"RowColChange", "SelChange", "Click"}},
+        {"trascinamento sui numeri record",
+         [](Grid& g) {
+             g.premuto_da_utente(6, 0);
+             g.trascinato_da_utente(5, 0);
+             g.trascinato_da_utente(3, 0);
+             g.rilasciato_da_utente();
+         },
+         {6, 1, 3, 6, 1, 4}, {"RowColChange", "SelChange", "SelChange", "SelChange", "Click"}},
+        {"trascinamento fino alle intestazioni",
+         [](Grid& g) {
+             g.premuto_da_utente(5, 2);
+             g.trascinato_da_utente(0, 4);
+         },
+         {5, 2, 3, 5, 2, 4}, {"RowColChange", "SelChange", "SelChange"}},
+        {"Maiusc+clic estende dalla cella corrente", [](Grid& g) { g.premuto_da_utente(6, 4, true); }, {4, 2, 4, 6, 2, 4},
+         {"SelChange"}},
+        {"freccia giù", [](Grid& g) { EXPECT_TRUE(g.tasto_da_utente(40, 0)); }, {5, 2, 5, 5, 2, 2}, cella_e_selezione},
+        {"freccia su fino alle intestazioni",
+         [](Grid& g) {
+             for (int i = 0; i < 3; ++i) g.tasto_da_utente(38, 0);
+         },
+         {3, 2, 3, 3, 2, 2}, cella_e_selezione},
+        {"Maiusc+freccia giù due volte",
+         [](Grid& g) {
+             g.tasto_da_utente(40, 1);
+             g.tasto_da_utente(40, 1);
+         },
+         {4, 2, 4, 6, 2, 2}, {"SelChange", "SelChange"}},
+        {"Fine e Ctrl+Inizio",
+         [](Grid& g) {
+             g.tasto_da_utente(35, 0);
+             g.tasto_da_utente(36, 2);
+         },
+         {3, 1, 3, 3, 1, 1}, {"RowColChange", "SelChange", "RowColChange", "SelChange"}},
+        {"un tasto che non muove", [](Grid& g) { EXPECT_FALSE(g.tasto_da_utente(46, 0)); }, {4, 2, 4, 4, 2, 2}, {}},
+    };
+    for (const Caso& c : casi) {
+        GrigliaRicerca f;
+        c.fai(f.g);
+        EXPECT_EQ(f.stato(), c.atteso) << c.gesto;
+        EXPECT_EQ(f.eventi, c.eventi) << c.gesto;
+    }
+}
+
+// The search window walks the rows from code and asks each whether it is
+// selected: moving the current cell keeps the user's selection.
+TEST(GrigliaUtente, IlCodiceMuoveLaCellaELaSelezioneResta) {
+    GrigliaRicerca f;
+    Grid& g = f.g;
+    g.premuto_da_utente(4, 0);
+    g.trascinato_da_utente(5, 0);
+    f.eventi.clear();
+    std::vector<int> selezionate;
+    for (int r = 3; r < g.Rows(); ++r) {
+        g.Row(r);
+        g.Col(1);
+        if (g.CellSelected()) selezionate.push_back(r);
+    }
+    EXPECT_EQ(selezionate, (std::vector<int>{4, 5}));
+    EXPECT_EQ(f.stato(), (std::vector<int>{7, 1, 4, 5, 1, 4}));
+    EXPECT_EQ(std::count(f.eventi.begin(), f.eventi.end(), "SelChange"), 0);
+}
+
+// Keys scroll the grid so that the current row shows.
+TEST(GrigliaUtente, IlTastoPaginaGiuScorreLaGriglia) {
+    GrigliaRicerca f;
+    Grid& g = f.g;
+    g.Rows(40);
+    g.Height(3 * 240 + 5 * 240);  // headings and five rows
+    g.tasto_da_utente(34, 0);
+    EXPECT_EQ(g.Row(), 9);
+    EXPECT_EQ(g.TopRow(), 5);
+    g.tasto_da_utente(36, 2);
+    EXPECT_EQ(g.TopRow(), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/ambiente.h"
 #include "platform/ui/controlli.h"
 #include "platform/ui/form.h"
 
@@ -93,6 +94,53 @@ TEST(FormModale, SenzaNessunoCheLaNascondaNonSiBlocca) {
     PassoModale p(nullptr);
     EXPECT_THROW(f.Show(vbModal), std::logic_error);
     EXPECT_FALSE(f.modale());
+}
+
+// A window restored from maximised: back to its design place, grown so
+// that every control shows; the main frame at least three quarters of the
+// screen; never beyond the screen.
+class FormLanciatore : public Form {
+public:
+    FormLanciatore() : Form("lanciatore") {
+        Move(60, 345, 4680, 3195);
+        aggiungi(Picture1, "Picture1");
+        aggiungi(Frame2, "Frame2", &Picture1);
+        aggiungi(Command5, "Command5", &Frame2);
+        aggiungi(Nascosto, "Nascosto");
+        Picture1.Move(0, 120, 14895, 10815);
+        Frame2.Move(120, 2880, 2415, 2535);
+        Command5.Move(120, 1800, 2175, 495);
+        Nascosto.Move(0, 0, 30000, 30000);
+        Nascosto.Visible(false);
+    }
+    PictureBox Picture1;
+    Frame Frame2;
+    CommandButton Command5, Nascosto;
+};
+
+TEST(Form, RipristinataDaMassimizzataHaUnaMisuraUsabile) {
+    FormLanciatore f;
+    f.WindowState(vbMaximized);
+    f.Width(Screen.Width());
+    EXPECT_EQ(f.Width(), Screen.Width());
+    f.WindowState(vbNormal);
+    EXPECT_EQ(f.Left(), 60);
+    EXPECT_EQ(f.Width(), 4680);
+    EXPECT_EQ(f.Height(), 120 + 2880 + 1800 + 495 + 120);
+
+    Form cornice("cornice", Form::Tipo::mdi);
+    cornice.WindowState(vbMaximized);
+    cornice.WindowState(vbNormal);
+    EXPECT_EQ(cornice.Width(), Screen.Width() * 3 / 4);
+    EXPECT_EQ(cornice.Height(), Screen.Height() * 3 / 4);
+
+    // Larger than the screen: the screen.
+    f.Move(9000, 9000, 90000, 4000);
+    f.WindowState(vbMaximized);
+    f.WindowState(vbNormal);
+    EXPECT_EQ(f.Width(), Screen.Width());
+    EXPECT_EQ(f.Left(), 0);
+    EXPECT_EQ(f.Top(), Screen.Height() - f.Height());
 }
 
 TEST(Form, EndNonEUnErroreDelProgramma) {

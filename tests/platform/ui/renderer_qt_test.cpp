@@ -187,6 +187,43 @@ TEST(RendererQt, ElementiCaricatiDiUnaMatriceHannoIlLoroWidget) {
     EXPECT_TRUE(guardia.isNull());
 }
 
+// A menu that holds items runs its Click as it opens, before the items
+// show, so the handler can still change them.
+class FormMenu : public Form {
+public:
+    FormMenu() : Form("menu") {
+        aggiungi(Configura, "Configura");
+        aggiungi(Tecnico, "Tecnico", &Configura);
+        aggiungi(Scuola, "Scuola", &Tecnico);
+        Configura.Caption("Configura");
+        Tecnico.Caption("Tecnico/Scuola");
+        Scuola.Caption("Scuola");
+    }
+    Menu Configura, Tecnico, Scuola;
+};
+
+TEST(RendererQt, UnMenuCheSiApreEsegueIlSuoClickPrimaDiMostrarsi) {
+    FormMenu f;
+    Applicazione a;
+    qt::Renderer r;
+    f.Show();
+    QWidget* finestra = r.finestra(f);
+    auto* sotto = finestra->findChild<QMenu*>("Tecnico");
+    ASSERT_NE(sotto, nullptr);
+    std::vector<std::string> eventi;
+    f.Tecnico.Click = [&] {
+        eventi.push_back(sotto->isVisible() ? "Click a menu aperto" : "Click");
+        f.Scuola.Enabled(false);
+    };
+    f.Scuola.Click = [&] { eventi.push_back("Scuola"); };
+    sotto->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    EXPECT_TRUE(sotto->isVisible());
+    EXPECT_EQ(eventi, (std::vector<std::string>{"Click"}));
+    EXPECT_FALSE(sotto->actions().at(0)->isEnabled());
+    sotto->close();
+}
+
 // A child window lives in the main frame's client area and is listed in
 // its window menu; its close box asks the form.
 class FormCornice : public Form {

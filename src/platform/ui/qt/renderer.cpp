@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 
 #include "platform/ui/form.h"
+#include "platform/ui/tasti.h"
 #include "platform/ui/qt/conversioni_qt.h"
 #include "platform/ui/qt/dialoghi_qt.h"
 #include "platform/ui/qt/vista_form.h"
@@ -16,15 +21,53 @@
 namespace mangora::ui::qt {
 
 namespace {
+
 bool programma_finito = false;
+
+// The platform's pointers as Qt's shapes, by number.
+Qt::CursorShape forma(int puntatore) {
+    static const Qt::CursorShape forme[] = {
+        Qt::ArrowCursor,    Qt::ArrowCursor,   Qt::CrossCursor,   Qt::IBeamCursor,    Qt::ArrowCursor,
+        Qt::SizeAllCursor,  Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor, Qt::SizeHorCursor,
+        Qt::UpArrowCursor,  Qt::WaitCursor,    Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor,
+        Qt::SizeAllCursor};
+    return forme[puntatore];
 }
+
+// Shows the pointer over every window: the default lets each widget show its own.
+void mostra_puntatore(int puntatore) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (puntatore != vbDefault) QApplication::setOverrideCursor(QCursor(forma(puntatore)));
+}
+
+// One keystroke to the widget with the focus now (an earlier Tab may have
+// moved it). Shift+Tab is Qt's back-tab.
+void premi(const Tasto& t) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) w = QApplication::activeWindow();
+    if (!w) return;
+    QString testo = QString::fromStdString(t.carattere);
+    int tasto = t.codice ? tasto_qt(t.codice) : testo.size() == 1 ? tasto_qt(testo[0].toUpper().unicode()) : Qt::Key_unknown;
+    if (tasto == Qt::Key_Tab && (t.maiuscole & 1)) tasto = Qt::Key_Backtab;
+    Qt::KeyboardModifiers m = modificatori_qt(t.maiuscole);
+    QKeyEvent giu(QEvent::KeyPress, tasto, m, testo);
+    QApplication::sendEvent(w, &giu);
+    QKeyEvent su(QEvent::KeyRelease, tasto, m, testo);
+    QApplication::sendEvent(w, &su);
+}
+
+}  // namespace
 
 struct Renderer::Impl {
     DialoghiQt dialoghi;
     Dialoghi* dialoghi_prima = nullptr;
+    QTranslator traduzioni;
+    bool esce_con_l_ultima = true;
     MisuraTesto misura_prima;
     CicloModale ciclo_prima;
     FabbricaViste fabbrica_prima;
+    Puntatore puntatore_prima;
+    InvioTasti invio_prima;
     std::map<const Form*, std::unique_ptr<FinestraForm>> forms;
 
     void disegna(Form& f) {
@@ -43,6 +86,16 @@ struct Renderer::Impl {
 Renderer::Renderer() : d_(std::make_unique<Impl>()) {
     programma_finito = false;
     QApplication::setStyle("Fusion");
+    // The program ends only through End: not when its last window closes
+    // (the launcher hides before the main window shows; a box can be all
+    // that is on screen after a failed start).
+    d_->esce_con_l_ultima = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts (buttons of the boxes, dialogs, the edit menu) in
+    // Italian, whatever the system's language.
+    if (d_->traduzioni.load(QLocale(QLocale::Italian, QLocale::Italy), "qt", "_",
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&d_->traduzioni);
     if (QScreen* s = QGuiApplication::primaryScreen())
         Screen.imposta(s->geometry().width(), s->geometry().height(), s->logicalDotsPerInch());
     d_->dialoghi_prima = imposta_dialoghi(&d_->dialoghi);
@@ -55,6 +108,14 @@ Renderer::Renderer() : d_(std::make_unique<Impl>()) {
         it->second->attendi();
     });
     d_->fabbrica_prima = imposta_fabbrica_viste([this](Form& f) { d_->disegna(f); });
+    d_->puntatore_prima = imposta_puntatore(mostra_puntatore);
+    mostra_puntatore(Screen.MousePointer());
+    // Queued: the keys act once the handler that sent them is over.
+    d_->invio_prima = imposta_invio_tasti([](const std::vector<Tasto>& tasti) {
+        QMetaObject::invokeMethod(
+            qApp, [tasti] { esegui([&] { std::for_each(tasti.begin(), tasti.end(), premi); }); },
+            Qt::QueuedConnection);
+    });
 }
 
 Renderer::~Renderer() {
@@ -64,10 +125,15 @@ Renderer::~Renderer() {
         else ++it;
     }
     d_->forms.clear();
+    mostra_puntatore(vbDefault);
+    imposta_invio_tasti(std::move(d_->invio_prima));
+    imposta_puntatore(std::move(d_->puntatore_prima));
     imposta_fabbrica_viste(std::move(d_->fabbrica_prima));
     imposta_ciclo_modale(std::move(d_->ciclo_prima));
     imposta_misura_testo(std::move(d_->misura_prima));
     imposta_dialoghi(d_->dialoghi_prima);
+    QCoreApplication::removeTranslator(&d_->traduzioni);
+    QApplication::setQuitOnLastWindowClosed(d_->esce_con_l_ultima);
 }
 
 QWidget* Renderer::finestra(const Form& f) const {

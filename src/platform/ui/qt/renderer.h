@@ -1,8 +1,9 @@
 #pragma once
 // The Qt side of the forms. One Renderer, made after the QApplication,
 // installs the Qt dialog backend, the screen's size and resolution, text
-// measures, the modal wait (a nested event loop) and the drawing of every
-// form that gets loaded; its destruction undoes all of it. Each control
+// measures, the modal wait (a nested event loop), the drawing of every
+// form that gets loaded, Qt's Italian texts and the rule that only End
+// ends the program; its destruction undoes all of it. Each control
 // gets one widget kept in step with the model both ways: model changes
 // redraw it, user input raises the model's events. Forms must outlive the
 // Renderer (the program's forms are global).

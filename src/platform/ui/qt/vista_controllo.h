@@ -29,6 +29,9 @@ protected:
     virtual void applica() = 0;
     // Raises Click on a mouse release (controls without a click signal).
     virtual bool clic_dal_mouse() const { return false; }
+    // A key that KeyDown let through, for the control's own use: true when
+    // the control took it (Qt's widget then never sees it).
+    virtual bool tasto(int codice, int maiuscole) { return false; }
     // The back and fore colours into the widget's palette roles.
     void colori(QPalette::ColorRole sfondo, QPalette::ColorRole testo);
     void filtra_anche(QWidget* w) { w->installEventFilter(this); }

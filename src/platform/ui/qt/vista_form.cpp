@@ -95,8 +95,13 @@ public:
             if (finestra_->isVisible()) finestra_->hide();
             finestra_->setWindowModality(modalita);
         }
-        if (f_.WindowState() == vbNormal)
+        if (f_.WindowState() == vbNormal) {
             finestra_->setGeometry(px(f_.Left()), px(f_.Top()), px(f_.Width()), px(f_.Height()));
+        } else if (!sub_ && !(finestra_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            // Before it leaves the normal state: the size the user's restore goes back to.
+            Form::Rettangolo r = f_.rettangolo_ripristino();
+            finestra_->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+        }
         if (f_.Visible()) {
             Qt::WindowStates s = f_.WindowState() == vbMaximized   ? Qt::WindowMaximized
                                  : f_.WindowState() == vbMinimized ? Qt::WindowMinimized

@@ -15,7 +15,11 @@ VistaMenu::VistaMenu(Menu& m, bool con_menu, QWidget* genitore) : m_(m) {
     if (con_menu) {
         menu_ = new QMenu(genitore);
         azione_ = menu_->menuAction();
-        if (m_.WindowList()) connect(menu_, &QMenu::aboutToShow, this, [this] { elenca_finestre(); });
+        // Opening the menu is its Click, before its items show.
+        connect(menu_, &QMenu::aboutToShow, this, [this] {
+            Renderer::esegui([&] { m_.Click(); });
+            if (m_.WindowList()) elenca_finestre();
+        });
     } else {
         azione_ = new QAction(genitore);
         connect(azione_, &QAction::triggered, this, [this] {
@@ -24,6 +28,7 @@ VistaMenu::VistaMenu(Menu& m, bool con_menu, QWidget* genitore) : m_(m) {
         });
     }
     azione_->setObjectName(testo_qt(m.Name()));
+    if (menu_) menu_->setObjectName(azione_->objectName());
     m_.vista(this);
     aggiorna();
 }

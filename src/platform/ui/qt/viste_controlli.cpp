@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -410,6 +412,9 @@ private:
     SpinButton& m_;
 };
 
+// The grid draws the model's current cell and selection; the user's mouse
+// and keys go to the model, which moves both as the platform's grid did,
+// never to Qt's own selection.
 class VistaGrid : public VistaControllo {
 public:
     VistaGrid(Grid& m, QWidget* genitore) : VistaControllo(m), m_(m) {
@@ -417,12 +422,11 @@ public:
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->setSelectionMode(QAbstractItemView::ContiguousSelection);
-        connect(t, &QTableWidget::cellClicked, this, [this](int r, int c) {
-            Renderer::esegui([&] { m_.clic_da_utente(r, c); });
-            aggiorna();
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->setTabKeyNavigation(false);
+        connect(t->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, t] {
+            if (!applicando_) m_.scorsa_da_utente(t->rowAt(0));
         });
-        connect(t, &QTableWidget::cellDoubleClicked, this, [this] { Renderer::esegui([&] { m_.DblClick(); }); });
         metti(t);
         filtra_anche(t->viewport());
     }
@@ -432,7 +436,39 @@ public:
         else aggiorna();
     }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        bool preso = VistaControllo::eventFilter(o, e);
+        auto* t = static_cast<QTableWidget*>(w_);
+        if (o != t->viewport()) return preso;
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: break;
+            default: return preso;
+        }
+        auto* m = static_cast<QMouseEvent*>(e);
+        QPoint p = m->position().toPoint();
+        int r = t->rowAt(p.y()), c = t->columnAt(p.x());
+        if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+            t->setFocus(Qt::MouseFocusReason);
+            premuto_ = r >= 0 && c >= 0;
+            if (premuto_) Renderer::esegui([&] { m_.premuto_da_utente(r, c, m->modifiers() & Qt::ShiftModifier); });
+        } else if (e->type() == QEvent::MouseMove && premuto_ && (m->buttons() & Qt::LeftButton)) {
+            // Beyond the last row or column the drag holds at it.
+            if (r < 0) r = p.y() < 0 ? 0 : t->rowCount() - 1;
+            if (c < 0) c = p.x() < 0 ? 0 : t->columnCount() - 1;
+            Renderer::esegui([&] { m_.trascinato_da_utente(r, c); });
+        } else if (e->type() == QEvent::MouseButtonRelease && premuto_ && m->button() == Qt::LeftButton) {
+            premuto_ = false;
+            Renderer::esegui([&] { m_.rilasciato_da_utente(); });
+        }
+        return true;
+    }
+
 private:
+    bool tasto(int codice, int maiuscole) override { return m_.tasto_da_utente(codice, maiuscole); }
     void voce(QTableWidget* t, int r, int c) {
         QTableWidgetItem* it = t->item(r, c);
         if (!it) {
@@ -466,6 +502,7 @@ private:
         colori(QPalette::Base, QPalette::Text);
     }
     Grid& m_;
+    bool premuto_ = false;  // a press on a cell, until its release
 };
 
 // A timer has no widget: a QTimer runs it.
