@@ -23,9 +23,10 @@ const std::array<std::string, 5> tabelle_dati = {"", "dati_class", "dati_inp", "
 // the upgrades their layout asks for. The upgrades of the definition tables
 // and the widening of "dati_class" open the database again from the start
 // before they return; the steps after them then find their work done.
+// The path, saved or typed, is found without regard to case.
 void apri_tabelle(const std::string& quale, const std::string& percorso) {
     auto h = handle_db_alimenti(quale);
-    h.db = db::Database::apri(percorso);
+    h.db = db::Database::apri(trova_percorso(percorso));
     h.tab_param[1] = h.db.apri_tabella(tabelle_param[1]);
     if (h.tab_param[1].numero_campi() < 6) add_field_db_campistampa(quale);
     if (!h.tab_param[1].ha_campo("Brill")) add_field_brill(quale);
