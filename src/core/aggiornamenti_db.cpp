@@ -6,6 +6,7 @@
 #include "core/database_alimenti.h"
 #include "core/stato.h"
 #include "parameters/stato.h"
+#include "platform/utf8.h"
 
 namespace mangora {
 
@@ -35,9 +36,7 @@ void aggiungi_campi_definizioni(const std::string& nome_sub, const std::string& 
 
 // Slot s (1 to 100) of an 800-character order string, without blanks around it.
 std::string slot_ordine(const std::string& ordine, int s) {
-    const std::size_t inizio = 8 * static_cast<std::size_t>(s - 1);
-    if (inizio >= ordine.size()) return {};
-    std::string slot = ordine.substr(inizio, 8);
+    std::string slot = sottotesto(ordine, 8 * (s - 1), 8);
     const auto primo = slot.find_first_not_of(' ');
     if (primo == std::string::npos) return {};
     return slot.substr(primo, slot.find_last_not_of(' ') - primo + 1);

@@ -110,13 +110,6 @@ std::string istantanea(db::Database& d) {
     return o.str();
 }
 
-std::string ordine_base(const std::vector<std::string>& abbreviazioni) {
-    std::string s;
-    for (const auto& a : abbreviazioni) s += (a + std::string(8, ' ')).substr(0, 8);
-    s.resize(800, ' ');
-    return s;
-}
-
 void scrivi_cartella(const std::string& percorso, const std::string& a1) {
     sheet::Cartella c;
     c.scrivi(1, 1, a1);

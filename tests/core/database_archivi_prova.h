@@ -37,9 +37,6 @@ std::vector<std::string> nomi_campi(db::Database& db, const std::string& tabella
 // Everything a database holds, as text: tables, fields with types, indexes, rows.
 std::string istantanea(db::Database& db);
 
-// Base order strings of 800 characters with the given abbreviations first.
-std::string ordine_base(const std::vector<std::string>& abbreviazioni);
-
 // A workbook whose cell A1 holds `a1`, and that cell read back.
 void scrivi_cartella(const std::string& percorso, const std::string& a1);
 std::string leggi_a1(const std::string& percorso);
