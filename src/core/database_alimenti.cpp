@@ -43,10 +43,10 @@ void prepara_foglio_compagno() {
     foglio_excel = nome_foglio_compagno(db_attivo);
     if (esiste_file(dir_programma + foglio_excel)) return;
     const std::string modello = dir_programma + "formule.xlsx";
-    if (!esiste_file(modello)) throw Errore(err::file_non_trovato);
+    if (!esiste_file(modello)) throw errore_file(err::file_non_trovato, modello);
     std::error_code ec;
     std::filesystem::copy_file(trova_percorso(modello), dir_programma + foglio_excel, ec);
-    if (ec) throw Errore(err::permesso_negato);
+    if (ec) throw errore_file(err::permesso_negato, dir_programma + foglio_excel);
 }
 
 }  // namespace

@@ -14,9 +14,12 @@ std::string messaggio_errore(int numero) {
         {err::tipo_non_corrispondente, "Tipo non corrispondente"},
         {err::file_non_trovato, "Impossibile trovare il file"},
         {err::file_gia_aperto, "File già aperto"},
+        {err::errore_io, "Errore di I/O sul dispositivo"},
+        {err::disco_pieno, "Disco pieno"},
         {err::file_esistente, "File già esistente"},
         {err::fine_file, "Input oltre la fine del file"},
         {err::permesso_negato, "Autorizzazione negata"},
+        {err::accesso_percorso, "Errore di accesso al percorso/file"},
         {err::percorso_non_trovato, "Impossibile trovare il percorso"},
         {err::oggetto_non_impostato, "Variabile oggetto o variabile del blocco With non impostata"},
         {err::uso_non_valido_di_null, "Utilizzo non valido di Null"},
@@ -55,5 +58,11 @@ std::string messaggio_errore(int numero) {
 
 Errore::Errore(int numero, const std::string& messaggio)
     : std::runtime_error(messaggio.empty() ? messaggio_errore(numero) : messaggio), numero_(numero) {}
+
+Errore errore_file(int numero, std::string_view percorso, int riga) {
+    std::string dove = percorso.empty() ? "" : "file: " + std::string(percorso);
+    if (riga > 0) dove += (dove.empty() ? "riga " : ", riga ") + std::to_string(riga);
+    return Errore(numero, messaggio_errore(numero) + " (" + dove + ")");
+}
 
 }  // namespace mangora

@@ -4,6 +4,7 @@
 // that texts and checks that quote a number keep meaning the same thing.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace mangora {
 
@@ -16,9 +17,12 @@ inline constexpr int divisione_per_zero = 11;
 inline constexpr int tipo_non_corrispondente = 13;
 inline constexpr int file_non_trovato = 53;
 inline constexpr int file_gia_aperto = 55;
+inline constexpr int errore_io = 57;
+inline constexpr int disco_pieno = 61;
 inline constexpr int fine_file = 62;
 inline constexpr int file_esistente = 58;
 inline constexpr int permesso_negato = 70;
+inline constexpr int accesso_percorso = 75;        // path/file access error
 inline constexpr int percorso_non_trovato = 76;
 inline constexpr int oggetto_non_impostato = 91;
 inline constexpr int uso_non_valido_di_null = 94;
@@ -64,5 +68,9 @@ public:
 private:
     int numero_;
 };
+
+// An error about a file: the standard text of the number followed by the
+// file and, when given (from 1), the line, so the user knows what to look at.
+Errore errore_file(int numero, std::string_view percorso, int riga = 0);
 
 }  // namespace mangora
