@@ -8,6 +8,7 @@
 #include "core/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
+#include "platform/utf8.h"
 #include "sets/database_set.h"
 #include "sets/stato.h"
 
@@ -75,9 +76,7 @@ void aggiungi_campi_definizioni(const std::string& nome_sub, const std::string& 
 
 // Slot s (1 to 100) of an 800-character order string, without blanks around it.
 std::string slot_ordine(const std::string& ordine, int s) {
-    const std::size_t inizio = 8 * static_cast<std::size_t>(s - 1);
-    if (inizio >= ordine.size()) return {};
-    return Trim(ordine.substr(inizio, 8));
+    return Trim(sottotesto(ordine, 8 * (s - 1), 8));
 }
 
 bool database_alimenti(const std::string& quale) { return quale == "1" || quale == "2"; }

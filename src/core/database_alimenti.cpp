@@ -23,9 +23,10 @@ const std::array<std::string, 5> tabelle_dati = {"", "dati_class", "dati_inp", "
 // the upgrades their layout asks for. The upgrades of the definition tables
 // and the widening of "dati_class" open the database again from the start
 // before they return; the steps after them then find their work done.
+// The path, saved or typed, is found without regard to case.
 void apri_tabelle(const std::string& quale, const std::string& percorso) {
     auto h = handle_db_alimenti(quale);
-    h.db = db::Database::apri(percorso);
+    h.db = db::Database::apri(trova_percorso(percorso));
     h.tab_param[1] = h.db.apri_tabella(tabelle_param[1]);
     if (definizioni_da_aggiornare(quale, CampiDefinizioni::stampa)) add_field_db_campistampa(quale);
     if (definizioni_da_aggiornare(quale, CampiDefinizioni::brill)) add_field_brill(quale);
@@ -42,10 +43,10 @@ void prepara_foglio_compagno() {
     foglio_excel = nome_foglio_compagno(db_attivo);
     if (esiste_file(dir_programma + foglio_excel)) return;
     const std::string modello = dir_programma + "formule.xlsx";
-    if (!esiste_file(modello)) throw Errore(err::file_non_trovato);
+    if (!esiste_file(modello)) throw errore_file(err::file_non_trovato, modello);
     std::error_code ec;
     std::filesystem::copy_file(trova_percorso(modello), dir_programma + foglio_excel, ec);
-    if (ec) throw Errore(err::permesso_negato);
+    if (ec) throw errore_file(err::permesso_negato, dir_programma + foglio_excel);
 }
 
 }  // namespace

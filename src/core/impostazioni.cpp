@@ -38,7 +38,7 @@ FileTrovato trova_impostazioni() {
     std::string cartella = std::filesystem::current_path().string() + "/";
     bool digitata = false;
     for (;;) {
-        if (auto f = apri(digitata ? cartella + nome_file_impostazioni : nome_file_impostazioni))
+        if (auto f = apri(cartella + nome_file_impostazioni))
             return {std::move(*f), cartella, digitata};
         int risposta = avviso_si_no(
             "Non trovato il file  ' SET-KZ ' . Il file deve essere collocato nella stessa directory del "

@@ -34,16 +34,16 @@ bool in_ord_par(const std::string& abbreviazione) {
     return !tab_ord_par.nomatch();
 }
 
-// A parameter that the order does not hold takes its own slot when that slot
-// is free, so "PAF-NRC" stands in "ord_par" and the next start finds the
-// installation done.
+// A parameter that the order does not hold takes its own slot, so "PAF-NRC"
+// stands in "ord_par" and the next start finds the installation done. An
+// abbreviation already in that slot named the row just overwritten: it gives
+// way too, or the next start would install again and find the shipped
+// abbreviation out of order.
 void metti_in_ordine(const ParametroPuro& p) {
     if (in_ord_par(p.abbreviazione)) return;
     tab_ord_par.indice("ordine");
     tab_ord_par.seek("=", 100 + p.n);
     if (tab_ord_par.nomatch()) return;
-    std::string slot = tab_ord_par("parabb").testo_o_vuoto();
-    if (slot.find_first_not_of(' ') != std::string::npos) return;
     tab_ord_par.edit();
     tab_ord_par("parabb") = p.abbreviazione;
     tab_ord_par.update();

@@ -34,15 +34,16 @@ bool passo(const std::string& file_copiato, const std::function<void()>& corpo) 
 void crea_cartella(const std::string& percorso) {
     std::error_code ec;
     if (std::filesystem::exists(trova_percorso(percorso), ec))
-        throw Errore(75, "Errore di accesso al percorso/file");
+        throw errore_file(err::accesso_percorso, percorso);
     if (!std::filesystem::create_directory(normalizza_percorso(percorso), ec))
-        throw Errore(ec == std::errc::no_such_file_or_directory ? err::percorso_non_trovato : err::permesso_negato);
+        throw errore_file(ec == std::errc::no_such_file_or_directory ? err::percorso_non_trovato : err::permesso_negato,
+                          percorso);
 }
 
 void elimina_file(const std::string& percorso) {
-    if (!esiste_file(percorso)) throw Errore(err::file_non_trovato);
+    if (!esiste_file(percorso)) throw errore_file(err::file_non_trovato, percorso);
     std::error_code ec;
-    if (!std::filesystem::remove(trova_percorso(percorso), ec)) throw Errore(err::permesso_negato);
+    if (!std::filesystem::remove(trova_percorso(percorso), ec)) throw errore_file(err::permesso_negato, percorso);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "parameters/ordine_parametri.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
+#include "platform/utf8.h"
 
 namespace mangora {
 
@@ -60,10 +61,11 @@ void avvisa_parametro_fuori_ordine(const std::string& slot) {
 
 // Slot i of `ordine` takes the first 8 characters of `a`; the string keeps its length.
 void scrivi_slot(std::string& ordine, int i, const std::string& a) {
-    std::size_t inizio = 8 * static_cast<std::size_t>(i) - 8;
-    if (inizio >= ordine.size()) throw Errore(err::chiamata_non_valida);
-    std::size_t quanti = std::min<std::size_t>({8, a.size(), ordine.size() - inizio});
-    ordine.replace(inizio, quanti, a, 0, quanti);
+    const int inizio = 8 * i - 8;
+    const int lunghezza = lunghezza_caratteri(ordine);
+    if (inizio >= lunghezza) throw Errore(err::chiamata_non_valida);
+    const int quanti = std::min({8, lunghezza_caratteri(a), lunghezza - inizio});
+    ordine = sottotesto(ordine, 0, inizio) + sottotesto(a, 0, quanti) + sottotesto(ordine, inizio + quanti);
 }
 
 // Second pass: a slot i that holds an abbreviation no active parameter has

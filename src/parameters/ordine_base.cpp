@@ -6,6 +6,7 @@
 #include "core/stato.h"
 #include "parameters/stato.h"
 #include "platform/file_testo.h"
+#include "platform/utf8.h"
 
 namespace mangora {
 
@@ -21,12 +22,10 @@ void Ord_par_base() {
                 std::string riga = f.riga();
                 // An empty line adds no slots, yet counts as one of the block's ten.
                 if (riga.empty()) continue;
-                if (riga.size() < 80) riga.resize(80, ' ');
-                *ordine += riga;
+                *ordine += riempi_a(std::move(riga), 80);
             }
         }
-        for (auto* o : blocchi)
-            if (o->size() < 800) o->resize(800, ' ');
+        for (auto* o : blocchi) *o = riempi_a(std::move(*o), 800);
     });
 }
 

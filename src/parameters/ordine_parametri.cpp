@@ -4,30 +4,25 @@
 #include "core/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
+#include "platform/utf8.h"
 
 namespace mangora {
 
 namespace {
 
-constexpr std::size_t lunghezza_ordine = 800;
+constexpr int lunghezza_ordine = 800;
 
 // Character position (1-based, as the order strings count) of the first
 // occurrence of `abbreviazione` in `ordine`; 0 when absent.
 std::size_t posizione(const std::string& ordine, const std::string& abbreviazione) {
     auto p = ordine.find(abbreviazione);
-    return p == std::string::npos ? 0 : p + 1;
-}
-
-void riempi(std::string& s, std::size_t n) {
-    if (s.size() < n) s.append(n - s.size(), ' ');
+    if (p == std::string::npos) return 0;
+    return static_cast<std::size_t>(lunghezza_caratteri(std::string_view(ordine).substr(0, p))) + 1;
 }
 
 }  // namespace
 
-std::string abbreviazione_8(std::string abbreviazione) {
-    riempi(abbreviazione, 8);
-    return abbreviazione;
-}
+std::string abbreviazione_8(std::string abbreviazione) { return riempi_a(std::move(abbreviazione), 8); }
 
 std::string* ordine_par(int tipo) {
     switch (tipo) {
@@ -47,10 +42,7 @@ std::string* ordine_base_par(int tipo) {
     }
 }
 
-std::string testo_slot(const std::string& ordine, int slot) {
-    std::size_t inizio = 8 * static_cast<std::size_t>(slot) - 8;
-    return inizio < ordine.size() ? ordine.substr(inizio, 8) : std::string();
-}
+std::string testo_slot(const std::string& ordine, int slot) { return sottotesto(ordine, 8 * slot - 8, 8); }
 
 bool contiene(const std::string& testo, const std::string& cercato) {
     return !testo.empty() && testo.find(cercato) != std::string::npos;
@@ -67,12 +59,11 @@ void Ord_par() {
         tab_ord_par.move_first();
         if (tab_ord_par.eof()) throw Errore(err::nessun_record_corrente);
         for (int riga = 1; !tab_ord_par.eof(); ++riga) {
-            std::string slot = tab_ord_par("parabb").testo_o_vuoto();
-            slot.resize(8, ' ');
+            std::string slot = abbreviazione_8(sottotesto(tab_ord_par("parabb").testo_o_vuoto(), 0, 8));
             (riga <= 100 ? ordine_par_inp : riga <= 200 ? ordine_par_puri : ordine_par_calc) += slot;
             tab_ord_par.move_next();
         }
-        for (auto* o : {&ordine_par_inp, &ordine_par_puri, &ordine_par_calc}) riempi(*o, lunghezza_ordine);
+        for (auto* o : {&ordine_par_inp, &ordine_par_puri, &ordine_par_calc}) *o = riempi_a(std::move(*o), lunghezza_ordine);
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Order strings of the input, pure and calculated parameters: 100 slots of
-// 8 characters per kind; slot s is the text from character 8 × s − 7. A
-// parameter's slot is found by its abbreviation, filled with blanks to 8.
+// 8 characters per kind; slot s is the text from character 8 × s − 7
+// (characters, not bytes: an accented letter takes one place). A parameter's
+// slot is found by its abbreviation, filled with blanks to 8.
 #include <string>
 
 namespace mangora {

@@ -79,9 +79,9 @@ void salta_fine_riga(const std::string& t, std::size_t& pos) {
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool fine_riga(char c) { return c == '\n' || c == '\r'; }
 
-[[noreturn]] void errore_scrittura(int e) {
-    if (e == ENOSPC) throw Errore(61, "Disco pieno");
-    throw Errore(e == ENOENT || e == ENOTDIR ? err::percorso_non_trovato : err::permesso_negato);
+[[noreturn]] void errore_scrittura(int e, const std::string& percorso) {
+    if (e == ENOSPC) throw errore_file(err::disco_pieno, percorso);
+    throw errore_file(e == ENOENT || e == ENOTDIR ? err::percorso_non_trovato : err::permesso_negato, percorso);
 }
 
 }  // namespace
@@ -101,17 +101,18 @@ std::string decodifica_testo(std::string_view byte) {
 namespace {
 // The bytes of a file; error 53 when it is missing or not a regular file.
 std::string leggi_byte(const std::string& percorso) {
-    if (!esiste_file(percorso)) throw Errore(err::file_non_trovato);
+    if (!esiste_file(percorso)) throw errore_file(err::file_non_trovato, percorso);
     std::ifstream in(trova_percorso(percorso), std::ios::binary);
-    if (!in) throw Errore(err::permesso_negato);
+    if (!in) throw errore_file(err::permesso_negato, percorso);
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) throw Errore(57, "Errore di I/O sul dispositivo");
+    if (in.bad()) throw errore_file(err::errore_io, percorso);
     return ss.str();
 }
 }  // namespace
 
-FileTesto::FileTesto(const std::string& percorso) : testo_(decodifica_testo(leggi_byte(percorso))) {}
+FileTesto::FileTesto(const std::string& percorso)
+    : percorso_(percorso), testo_(decodifica_testo(leggi_byte(percorso))) {}
 
 FileTesto FileTesto::da_testo(std::string contenuto) {
     FileTesto f;
@@ -121,8 +122,17 @@ FileTesto FileTesto::da_testo(std::string contenuto) {
 
 bool FileTesto::eof() const { return pos_ >= testo_.size(); }
 
+Errore FileTesto::errore_alla_riga(int numero, std::size_t pos) const {
+    int riga = 1;
+    for (std::size_t i = 0; i < pos && i < testo_.size(); ++i) {
+        if (testo_[i] == '\r' && i + 1 < testo_.size() && testo_[i + 1] == '\n') ++i;
+        if (fine_riga(testo_[i])) ++riga;
+    }
+    return errore_file(numero, percorso_, riga);
+}
+
 std::string FileTesto::riga() {
-    if (eof()) throw Errore(err::fine_file);
+    if (eof()) throw errore_alla_riga(err::fine_file, pos_);
     std::size_t inizio = pos_;
     while (pos_ < testo_.size() && !fine_riga(testo_[pos_])) ++pos_;
     std::string r = testo_.substr(inizio, pos_ - inizio);
@@ -131,7 +141,7 @@ std::string FileTesto::riga() {
 }
 
 std::string FileTesto::voce() {
-    if (eof()) throw Errore(err::fine_file);
+    if (eof()) throw errore_alla_riga(err::fine_file, pos_);
     while (pos_ < testo_.size() && blank(testo_[pos_])) ++pos_;
     std::string v;
     if (pos_ < testo_.size() && testo_[pos_] == '"') {
@@ -153,8 +163,13 @@ std::string FileTesto::voce() {
 }
 
 double FileTesto::numero() {
+    const std::size_t inizio = pos_;
     std::string v = voce();
-    return v.empty() ? 0 : CDbl(v);
+    try {
+        return v.empty() ? 0 : CDbl(v);
+    } catch (const Errore& e) {
+        throw errore_alla_riga(e.numero(), inizio);
+    }
 }
 
 std::vector<std::string> leggi_righe(const std::string& percorso) {
@@ -173,7 +188,7 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
     for (int tentativo = 0; fd < 0; ++tentativo) {
         temporaneo = destinazione + ".tmp" + std::to_string(rd() % 1000000);
         fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || tentativo > 20)) errore_scrittura(errno);
+        if (fd < 0 && (errno != EEXIST || tentativo > 20)) errore_scrittura(errno, percorso);
     }
     // A file that is replaced keeps its permissions.
     struct stat esistente;
@@ -196,7 +211,7 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
     if (!errore && ::rename(temporaneo.c_str(), destinazione.c_str()) != 0) errore = errno;
     if (errore) {
         ::unlink(temporaneo.c_str());
-        errore_scrittura(errore);
+        errore_scrittura(errore, percorso);
     }
     // The rename itself must reach the disk too.
     int dir = ::open(cartella.empty() ? "." : cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -209,7 +224,7 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
 void copia_file(const std::string& da, const std::string& a) {
     std::string byte = leggi_byte(da);
     scrivi_file(a, byte);
-    if (leggi_byte(a) != byte) throw Errore(57, "Errore di I/O sul dispositivo");
+    if (leggi_byte(a) != byte) throw errore_file(err::errore_io, a);
 }
 
 void scrivi_righe(const std::string& percorso, const std::vector<std::string>& righe) {

@@ -6,13 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errore.h"
+
 namespace mangora {
 
 // Bytes to UTF-8: valid UTF-8 stays, anything else is read as Windows-1252.
 std::string decodifica_testo(std::string_view byte);
 
 // A text file read sequentially. Reading past the end raises error 62; a
-// missing file raises error 53 at construction.
+// missing file raises error 53 at construction. The messages name the file
+// and, for what is read, the line.
 class FileTesto {
 public:
     explicit FileTesto(const std::string& percorso);
@@ -28,6 +31,9 @@ public:
     double numero();
 private:
     FileTesto() = default;
+    // Error `numero` at the line that holds position `pos`.
+    Errore errore_alla_riga(int numero, std::size_t pos) const;
+    std::string percorso_;
     std::string testo_;
     std::size_t pos_ = 0;
 };

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
 #include "parameters/stato.h"
+#include "platform/file_testo.h"
 #include "platform/print/caratteri_stampante.h"
 #include "platform/ui/form.h"
 #include "requirements/stato.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
 
 namespace mangora {
 namespace {
@@ -38,6 +42,32 @@ TEST(Avvio, LaCartellaSpeditaParteSenzaMessaggi) {
     EXPECT_EQ(tecnico_attivo, MDIalimenti.Combo4.List(0));
     EXPECT_FALSE(tecnico_attivo.empty());
     EXPECT_GT(n_param_raz, 2);
+}
+
+// An installed folder keeps its feed database as "DataBase/Analisi.mdb";
+// the saved path, or start-up's fallback when the saved one is gone, names
+// it in another case and with Windows separators. It opens without a box.
+TEST(Avvio, IlDatabaseSalvatoSiTrovaSenzaRiguardoAlleMaiuscole) {
+    const std::string salvati[] = {"database\\analisi.mdb", "<dir>DATABASE\\analisi.MDB", "<dir>Vecchia\\analisi.mdb"};
+    for (const std::string& salvato : salvati) {
+        SCOPED_TRACE(salvato);
+        test::azzera_stato_programma();
+        test::CartellaProgramma cartella;
+        std::filesystem::create_directory(cartella.file("DataBase"));
+        std::filesystem::rename(cartella.file("analisi.mdb"), cartella.file("DataBase/Analisi.mdb"));
+        std::string riga = salvato;
+        if (riga.starts_with("<dir>")) riga = cartella.con_separatore() + riga.substr(5);
+        auto righe = leggi_righe(cartella.file("set-KZ"));
+        righe[1] = riga;
+        scrivi_righe(cartella.file("set-KZ"), righe);
+        test::DialoghiScriptati d;
+        print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+        Main();
+        print::imposta_famiglie_caratteri_stampante(std::nullopt);
+        for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
+        EXPECT_TRUE(db_alimenti.aperto());
+        EXPECT_GT(n_param_tipo[2], 0);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/database_alimenti.h"
 #include "core/stato.h"
 #include "database_archivi_prova.h"
+#include "support/catalogo_fixture.h"
 #include "support/fixture_db.h"
 #include "parameters/stato.h"
 #include "search/stato.h"
@@ -27,9 +28,9 @@ const std::vector<std::string> campi_definizione_attuali = {
 class AperturaDb : public ConDatabase {
 protected:
     AperturaDb() {
-        ordine_base_par_inp = test::ordine_base({"SS", "PG", "Grassi"});
-        ordine_base_par_puri = test::ordine_base({"Forag%"});
-        ordine_base_par_calc = test::ordine_base({" UFL", "PDIE"});
+        ordine_base_par_inp = test::ordine_di({"SS", "PG", "Grassi"});
+        ordine_base_par_puri = test::ordine_di({"Forag%"});
+        ordine_base_par_calc = test::ordine_di({" UFL", "PDIE"});
     }
 };
 
@@ -107,7 +108,7 @@ TEST_F(AperturaDb, UnaSecondaAperturaNonCambiaNulla) {
     db_attivo = cartella.file("vecchio.mdb");
     Apri_db1();
     const auto prima = istantanea(db_alimenti);
-    ordine_base_par_inp = test::ordine_base({"altro"});  // "ord_par" exists: the base order is not read
+    ordine_base_par_inp = test::ordine_di({"altro"});  // "ord_par" exists: the base order is not read
     Apri_db1();
     EXPECT_TRUE(dialoghi.mostrati.empty());
     EXPECT_EQ(istantanea(db_alimenti), prima);

@@ -85,11 +85,6 @@ void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi) 
     scrivi_categorie(db, nomi);
 }
 
-std::string ordine_base(const std::vector<std::string>& abbreviazioni) {
-    std::string s;
-    for (const auto& a : abbreviazioni) s += (a + std::string(8, ' ')).substr(0, 8);
-    s.resize(800, ' ');
-    return s;
 }
 
 void scrivi_cartella(const std::string& percorso, const std::string& a1) {

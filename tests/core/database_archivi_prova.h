@@ -32,8 +32,6 @@ void crea_db_vecchio(const std::string& percorso, const OpzioniDbVecchio& o = {}
 inline const std::string nome_null = "\x01";
 void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi);
 
-// Base order strings of 800 characters with the given abbreviations first.
-std::string ordine_base(const std::vector<std::string>& abbreviazioni);
 
 // A workbook whose cell A1 holds `a1`, and that cell read back.
 void scrivi_cartella(const std::string& percorso, const std::string& a1);

@@ -137,27 +137,31 @@ TEST_F(Impostazioni, NoOCartellaVuotaChiudonoIlProgramma) {
 }
 
 TEST_F(Impostazioni, FileCortoONumeroNonValido) {
+    // The report names the file and the line that could not be read.
     struct Caso {
         std::string testo;
         int errore;
-        std::string ditta_attesa;
+        std::string messaggio;
+        std::string riga;  // the end of the message: the line
     } casi[] = {
-        {"x\na.mdb\nr\nf\nDejaVu Sans\n10\n1\n0\n15\n10\n", 62, ""},
-        {"x\na.mdb\nr\nf\nDejaVu Sans\n10\n1\n0\nquindici\n10\n15\n15\nDitta\nL\nU\n", 13, ""},
+        {"x\na.mdb\nr\nf\nDejaVu Sans\n10\n1\n0\n15\n10\n", 62, "Input oltre la fine del file", ", riga 11)"},
+        {"x\na.mdb\nr\nf\nDejaVu Sans\n10\n1\n0\nquindici\n10\n15\n15\nDitta\nL\nU\n", 13,
+         "Tipo non corrispondente", ", riga 9)"},
     };
     for (auto& c : casi) {
         azzera_stato_core();
         CartellaProgramma cartella(true);
         scrivi(cartella.percorso() / "set-KZ", c.testo);
         DialoghiScriptati d;
-        d.avviso("Errore nella sub leggiset\r" + std::to_string(c.errore) + "\r\r");
+        d.avviso("Errore nella sub leggiset\r" + std::to_string(c.errore) + "\r\r" + c.messaggio + " (file: " +
+                 cartella.file("set-KZ") + c.riga);
         leggiset();
         EXPECT_TRUE(d.finiti());
         EXPECT_EQ(d.mostrati.size(), 1u);
         // What was read stays; the program folder is the one where the file lies.
         EXPECT_EQ(percorso_db_salvato, "a.mdb");
         EXPECT_EQ(linee_stampa, 1);
-        EXPECT_EQ(nome_ditta, c.ditta_attesa);
+        EXPECT_EQ(nome_ditta, "");
         EXPECT_EQ(dir_programma, corrente());
         EXPECT_EQ(print::nome_carattere_stampante, "");  // font_stampa did not run
     }

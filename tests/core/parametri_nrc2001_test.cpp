@@ -95,19 +95,36 @@ TEST_F(ParametriNrc2001, DopoUnaInstallazioneIlRiavvioNonInstallaPiu) {
     EXPECT_EQ(nome_par[3][46], "Nome scelto dall'utente");
 }
 
-TEST_F(ParametriNrc2001, SlotOccupatoDaAltroNonVieneToccato) {
-    prepara({{146, "Altro"}});
+// Slots 146 and 148 name other parameters, whose rows the installation
+// overwrites: it takes those slots too, so the next start finds it done and
+// shows no box, though the base order holds the four abbreviations (as the
+// shipped one does) and the reconciliation may not move them.
+TEST_F(ParametriNrc2001, SlotOccupatiDaAltriPassanoAiParametriInstallati) {
+    std::vector<std::string> base(49);
+    base[45] = "PAF-NRC";
+    base[46] = "P.A-NRC";
+    base[47] = "P.B-NRC";
+    base[48] = "kd-NRC";
+    ordine_base_par_puri = ordine_di(base);
+    prepara({{146, "Altro"}, {148, "Terzo"}});
     EXPECT_TRUE(scrivi_parametri_puri_nrc2001());
     db::Recordset t = feed.apri_tabella("ord_par");
     t.indice("ordine");
-    t.seek("=", 146);
-    EXPECT_EQ(t("parabb").testo(), "Altro");
-    scrittura_foglio(d);
-    avvia();  // the reload's reconciliation gives the slot to parameter 46
-    t.seek("=", 146);
-    EXPECT_EQ(t("parabb").testo_o_vuoto().substr(0, 7), "PAF-NRC");
-    t.seek("=", 147);
-    EXPECT_EQ(t("parabb").testo(), "P.A-NRC");
+    for (int n = 46; n <= 49; ++n) {
+        t.seek("=", 100 + n);
+        EXPECT_EQ(t("parabb").testo(), base[n - 1]);
+    }
+    avvia();
+    for (int n = 46; n <= 49; ++n) EXPECT_EQ(num_par_ord[2][n], n);
+    {
+        db::Recordset r = riga_pura(46);
+        r.edit();
+        r(0) = "Nome scelto dall'utente";
+        r.update();
+    }
+    EXPECT_FALSE(scrivi_parametri_puri_nrc2001());
+    EXPECT_EQ(riga_pura(46)(0).testo(), "Nome scelto dall'utente");
+    EXPECT_TRUE(d.mostrati.empty());
 }
 
 TEST_F(ParametriNrc2001, GiaInstallatiNonCambiaNullaENonRicarica) {

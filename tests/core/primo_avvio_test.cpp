@@ -107,7 +107,8 @@ TEST_F(PrimoAvvio, UnaCopiaFallitaTieneIlDatabaseSpedito) {
 TEST_F(PrimoAvvio, SenzaDatabaseLaCancellazioneChiedeEProsegue) {
     fs::remove(p("analisi.mdb"));
     DialoghiScriptati d;
-    d.si_no(riprova + "\r\rImpossibile trovare il file\rVuoi ritentare?", ui::risposta_no);
+    d.si_no(riprova + "\r\rImpossibile trovare il file (file: " + dir_programma + "analisi.mdb)\rVuoi ritentare?",
+            ui::risposta_no);
     Copia_file_bmp();
     EXPECT_TRUE(d.finiti());
     EXPECT_TRUE(fs::is_directory(p("DataBase")));
@@ -131,7 +132,8 @@ TEST_F(PrimoAvvio, DatabaseGiaAlSuoPosto) {
 TEST_F(PrimoAvvio, SenzaOrdParTxtNessunSegno) {
     fs::remove(p("ord_par.txt"));
     DialoghiScriptati d;
-    d.si_no(riprova + "ord_par.txt\r\rImpossibile trovare il file", ui::risposta_si)
+    d.si_no(riprova + "ord_par.txt\r\rImpossibile trovare il file (file: " + dir_programma + "ord_par.txt)",
+            ui::risposta_si)
         .si_no(riprova + "ord_par.txt", ui::risposta_no);
     Copia_file_bmp();
     EXPECT_TRUE(d.finiti());

@@ -2,6 +2,7 @@
 
 #include "banco_parametri.h"
 #include "parameters/ordine_parametri.h"
+#include "platform/utf8.h"
 
 namespace mangora {
 namespace {
@@ -140,9 +141,10 @@ TEST_F(Catalogo, TabellaDiDefinizioneVuotaONumeroFuoriIntervalloFermanoLaCostruz
 }
 
 // Slot 12 holds an abbreviation X that no active parameter has; parameter 12
-// has the abbreviation Y. Y outside the shipped order takes slot 12 in the
-// order string, in "ord_par" and in the companion workbook's row; Y inside
-// it keeps its place and the user is warned.
+// has the abbreviation "PIÙ" (an accented letter takes one place). PIÙ
+// outside the shipped order takes slot 12 in the order string, in "ord_par"
+// and in the companion workbook's row; PIÙ inside it keeps its place and the
+// user is warned.
 struct CasoRiconciliazione {
     const char* descrizione;
     int tipo;
@@ -164,13 +166,13 @@ TEST_F(Catalogo, RiconciliazioneDelloSlotScriveOppureAvvisa) {
         nuovo_foglio();
         azzera_stato_parameters();
         auto parametri = parametri_numerati(c.tipo == 2 ? "I" : "C", 15);
-        parametri[11].abbreviazione = "Y";
+        parametri[11].abbreviazione = "PIÙ";
         parametri[11].nome = "Nuovo dodici";
         auto ordine = ordine_numerato(15, 3, 15);
         const int riga_ord = 100 * (c.tipo - 2) + 12;
         ordine[riga_ord] = "X";
         std::vector<std::string> base(15);
-        base[13] = c.nel_ordine_base ? "Y" : "Z";
+        base[13] = c.nel_ordine_base ? "PIÙ" : "Z";
         *ordine_base_par(c.tipo) = ordine_di(base);
         costruisci(parametri_numerati("K", 1), c.tipo == 2 ? parametri : parametri_numerati("I", 15),
                    parametri_numerati("P", 3), c.tipo == 4 ? parametri : parametri_numerati("C", 15), ordine);
@@ -198,11 +200,12 @@ TEST_F(Catalogo, RiconciliazioneDelloSlotScriveOppureAvvisa) {
             EXPECT_EQ(cella_foglio(riga_foglio, 2), "");
         } else {
             EXPECT_EQ(num_par_ord[c.tipo - 1][12], 12);
-            EXPECT_EQ(testo_slot(*ordine_par(c.tipo), 12), "Y       ");
-            EXPECT_EQ(ordine_par(c.tipo)->size(), 800u);
-            EXPECT_EQ(parabb(riga_ord), "Y       ");
+            EXPECT_EQ(testo_slot(*ordine_par(c.tipo), 12), "PIÙ     ");
+            EXPECT_EQ(testo_slot(*ordine_par(c.tipo), 13), (c.tipo == 2 ? "I13" : "C13") + std::string(5, ' '));
+            EXPECT_EQ(lunghezza_caratteri(*ordine_par(c.tipo)), 800);
+            EXPECT_EQ(parabb(riga_ord), "PIÙ     ");
             EXPECT_EQ(cella_foglio(riga_foglio, 1), "Nuovo dodici");
-            EXPECT_EQ(cella_foglio(riga_foglio, 2), "Y       ");
+            EXPECT_EQ(cella_foglio(riga_foglio, 2), "PIÙ     ");
         }
         // Every other slot kept its parameter.
         EXPECT_EQ(num_par_ord[c.tipo - 1][11], 11);

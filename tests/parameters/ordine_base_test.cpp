@@ -7,7 +7,9 @@
 #include <map>
 
 #include "core/stato.h"
+#include "parameters/ordine_parametri.h"
 #include "parameters/stato.h"
+#include "platform/utf8.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 
@@ -28,7 +30,7 @@ std::string riga_piena(int i) {
     return r;
 }
 
-std::string slot(const std::string& ordine, int s) { return ordine.substr(8 * s - 8, 8); }
+std::string slot(const std::string& ordine, int s) { return testo_slot(ordine, s); }
 
 class OrdineBase : public ::testing::Test {
 protected:
@@ -86,6 +88,22 @@ TEST_F(OrdineBase, RigaVuotaERigheMancanti) {
         const std::string* ordini[] = {nullptr, nullptr, &ordine_base_par_inp, &ordine_base_par_puri,
                                        &ordine_base_par_calc};
         for (auto& [k, atteso] : c.slot_attesi) EXPECT_EQ(slot(*ordini[k.first], k.second), atteso);
+    }
+}
+
+// An abbreviation with an accented letter takes one slot of 8 characters,
+// whether the file is UTF-8 or Windows-1252 (older installations).
+TEST_F(OrdineBase, LaLetteraAccentataOccupaUnPosto) {
+    for (const std::string umidita : {"UMIDIT\xC3\x80%", "UMIDIT\xC0%"}) {
+        azzera_stato_parameters();
+        scrivi(umidita + "SS      Ceneri\r\n");
+        DialoghiScriptati d;
+        Ord_par_base();
+        EXPECT_TRUE(d.mostrati.empty());
+        EXPECT_EQ(slot(ordine_base_par_inp, 1), "UMIDITÀ%");
+        EXPECT_EQ(slot(ordine_base_par_inp, 2), "SS      ");
+        EXPECT_EQ(slot(ordine_base_par_inp, 3), "Ceneri  ");
+        EXPECT_EQ(lunghezza_caratteri(ordine_base_par_inp), 80);  // the short line filled to ten slots
     }
 }
 

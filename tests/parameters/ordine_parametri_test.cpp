@@ -2,6 +2,7 @@
 
 #include "banco_parametri.h"
 #include "platform/errore.h"
+#include "platform/utf8.h"
 
 namespace mangora {
 namespace {
@@ -28,6 +29,30 @@ TEST_F(OrdineParametri, OrdParLeggeSlotRiempitiOTagliatiInOrdineDiMemorizzazione
     EXPECT_EQ(testo_slot(ordine_par_calc, 1), "ENA     ");
     EXPECT_EQ(testo_slot(ordine_par_calc, 100), "Ultimo  ");
     EXPECT_TRUE(tab_ord_par.aperto());
+}
+
+// Slots count characters: an 8-letter abbreviation with an accent fills one
+// slot, a longer one is cut after its eighth character, and the slot is
+// found again by its abbreviation.
+TEST_F(OrdineParametri, LaLetteraAccentataOccupaUnPosto) {
+    crea_ord_par(feed, {{1, "UMIDITÀ%"}, {2, "SS"}, {101, "PIÙ-LUNGO"}, {102, "Forag%"}, {201, "ENA"}});
+    db_alimenti = feed;
+    Ord_par();
+    for (auto* o : {&ordine_par_inp, &ordine_par_puri, &ordine_par_calc}) EXPECT_EQ(lunghezza_caratteri(*o), 800);
+    EXPECT_EQ(testo_slot(ordine_par_inp, 1), "UMIDITÀ%");
+    EXPECT_EQ(testo_slot(ordine_par_inp, 2), "SS      ");
+    EXPECT_EQ(testo_slot(ordine_par_puri, 1), "PIÙ-LUNG");
+    EXPECT_EQ(testo_slot(ordine_par_puri, 2), "Forag%  ");
+    const std::pair<int, std::string> cercati[] = {{2, "UMIDITÀ%"}, {2, "SS"}, {3, "Forag%"}};
+    for (const auto& [tipo, abbreviazione] : cercati) {
+        std::string a = abbreviazione;
+        num_par(tipo, a, 7);
+        EXPECT_EQ(lunghezza_caratteri(a), 8) << abbreviazione;
+    }
+    EXPECT_EQ(num_par_ord[1][1], 7);
+    EXPECT_EQ(num_par_ord[1][2], 7);
+    EXPECT_EQ(num_par_ord[2][2], 7);
+    EXPECT_TRUE(d.mostrati.empty());
 }
 
 TEST_F(OrdineParametri, OrdParSuTabellaVuotaOMancanteSegnalaErroreELasciaStringheVuote) {

@@ -1,6 +1,7 @@
 #include "support/catalogo_fixture.h"
 
 #include "core/stato.h"
+#include "platform/utf8.h"
 #include "support/fixture_db.h"
 
 namespace mangora::test {
@@ -80,12 +81,8 @@ void crea_ord_specie(db::Database& d, const std::string& specie, const std::vect
 
 std::string ordine_di(const std::vector<std::string>& abbreviazioni) {
     std::string s;
-    for (auto a : abbreviazioni) {
-        a.resize(8, ' ');
-        s += a;
-    }
-    s.resize(800, ' ');
-    return s;
+    for (const auto& a : abbreviazioni) s += riempi_a(sottotesto(a, 0, 8), 8);
+    return sottotesto(riempi_a(s, 800), 0, 800);
 }
 
 void apri_tabelle_parametri(db::Database& d) {

@@ -7,6 +7,7 @@
 #include "core/valori_nutritivi/classi.h"
 #include "core/valori_nutritivi/notazione.h"
 #include "core/valori_nutritivi/valori_nutritivi.h"
+#include "platform/numeri.h"
 
 namespace mangora {
 
@@ -30,15 +31,14 @@ void energia_nrc_2001() {
         double tdNDF = 0;
         if (NDF > NDICP) tdNDF = 0.75 * (NDF - NDICP - L) * (1 - potenza(L / (NDF - NDICP), 0.667));
 
-        // Measured values: single-precision arithmetic, fat in double.
-        const float cp = static_cast<float>(CP), ndf = static_cast<float>(NDF);
-        if (P(51) > 1) tdCP = static_cast<float>(P(51)) * cp / 100.0f;
-        if (P(52) > 1) {
-            const float nfc = static_cast<float>(100 - NDF - CP - EE - Ash + NDICP);
-            tdNFC = nfc * static_cast<float>(P(52)) / 100.0f;
-        }
+        // Measured values: single-precision arithmetic at every operation, the
+        // NFC bracket included; fat in double.
+        const float cp = singola(CP), ee = singola(EE), ash = singola(Ash), ndf = singola(NDF),
+                    ndicp = singola(NDICP);
+        if (P(51) > 1) tdCP = singola(P(51)) * cp / 100.0f;
+        if (P(52) > 1) tdNFC = (100.0f - ndf - cp - ee - ash + ndicp) * singola(P(52)) / 100.0f;
         if (P(53) > 1) FA2 = P(53) * EE / 100 * 2.25;
-        if (P(54) > 1) tdNDF = static_cast<float>(P(54)) * ndf / 100.0f;
+        if (P(54) > 1) tdNDF = singola(P(54)) * ndf / 100.0f;
 
         C(55) = tdCP;
         C(56) = tdNFC;

@@ -4,7 +4,7 @@
 
 #include "platform/ui/controllo.h"
 #include "platform/ui/form.h"
-#include "platform/ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace mangora::ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
-#include "platform/ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace mangora::ui {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/errore.h"
-#include "platform/ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace mangora::ui {
 

@@ -57,6 +57,20 @@ TEST_F(EnergiaNrc, FrazioniTdnEDe) {
     }
 }
 
+// A measured NFC digestibility is worked in single precision from the
+// bracket on: the bracket in double would give 37.1803513.
+TEST_F(EnergiaNrc, DigeribilitaMisurataInSingolaPrecisione) {
+    alimento("X", "C.GRANELLE");
+    I(2) = 6.47;
+    I(3) = 8.85;
+    I(5) = 4.37;
+    I(7) = 42.73;
+    C(23) = 4.68;
+    P(52) = 87.98;
+    energia_nrc_2001();
+    EXPECT_EQ(static_cast<float>(C(56)), 37.1803474f);
+}
+
 TEST_F(EnergiaNrc, LigninaNegativaSegnalaELasciaIValoriPrecedenti) {
     dialoghi.avviso("Errore nella sub energia_nrc_2001");
     alimento("X", "C.GRANELLE");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 #include "platform/errore.h"
@@ -88,6 +89,46 @@ TEST(FileTesto, FileMancanteErrore53) {
     EXPECT_EQ(numero_errore([&] { leggi_righe(cartella.file("nessuno")); }), 53);
     fs::create_directory(cartella.percorso() / "cartella");
     EXPECT_EQ(numero_errore([&] { FileTesto f(cartella.file("cartella")); }), 53);
+}
+
+// Each error names the file; what is read names the line too (line ends of
+// any kind count once).
+TEST(FileTesto, GliErroriNominanoIlFileELaRiga) {
+    test::CartellaProgramma cartella(true);
+    const std::string dati = cartella.file("dati"), manca = cartella.file("nessuno");
+    std::ofstream(dati, std::ios::binary) << "1\r\n2, abc\n";
+    const std::string nuovo = cartella.file("manca/nuovo");
+    struct {
+        std::function<void()> azione;
+        std::string messaggio;
+    } casi[] = {
+        {[&] { FileTesto f(manca); }, "Impossibile trovare il file (file: " + manca + ")"},
+        {[&] { copia_file(manca, dati); }, "Impossibile trovare il file (file: " + manca + ")"},
+        {[&] {
+             FileTesto f(dati);
+             f.numero();
+             f.numero();
+             f.numero();
+         },
+         "Tipo non corrispondente (file: " + dati + ", riga 2)"},
+        {[&] {
+             FileTesto f(dati);
+             f.riga();
+             f.riga();
+             f.riga();
+         },
+         "Input oltre la fine del file (file: " + dati + ", riga 3)"},
+        {[&] { FileTesto::da_testo("a\rb").numero(); }, "Tipo non corrispondente (riga 1)"},
+        {[&] { scrivi_righe(nuovo, {"x"}); }, "Impossibile trovare il percorso (file: " + nuovo + ")"},
+    };
+    for (const auto& c : casi) {
+        try {
+            c.azione();
+            ADD_FAILURE() << "nessun errore: " << c.messaggio;
+        } catch (const Errore& e) {
+            EXPECT_EQ(std::string(e.what()), c.messaggio);
+        }
+    }
 }
 
 TEST(FileTesto, LeggeSenzaBadareAlleMaiuscoleEInWindows1252) {

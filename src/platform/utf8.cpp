@@ -1,6 +1,6 @@
-#include "platform/ui/utf8.h"
+#include "platform/utf8.h"
 
-namespace mangora::ui {
+namespace mangora {
 
 namespace {
 bool continuazione(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -30,4 +30,10 @@ std::string sottotesto(std::string_view s, int inizio, int quanti) {
     return std::string(s.substr(da, a - da));
 }
 
-}  // namespace mangora::ui
+std::string riempi_a(std::string s, int n) {
+    int mancano = n - lunghezza_caratteri(s);
+    if (mancano > 0) s.append(static_cast<std::size_t>(mancano), ' ');
+    return s;
+}
+
+}  // namespace mangora
