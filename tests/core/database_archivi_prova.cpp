@@ -85,8 +85,6 @@ void riscrivi_categorie(db::Database& db, const std::vector<std::string>& nomi) 
     scrivi_categorie(db, nomi);
 }
 
-}
-
 void scrivi_cartella(const std::string& percorso, const std::string& a1) {
     sheet::Cartella c;
     c.scrivi(1, 1, a1);

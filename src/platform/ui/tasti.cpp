@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/errore.h"
-#include "platform/ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace mangora::ui {
 
