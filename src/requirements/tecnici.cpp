@@ -238,10 +238,10 @@ void scegli_tecnico_da_eliminare() {
     if (scelto < 0) return;
     const std::string nome = elenco.List(scelto);
     if (avviso_ok_annulla("Sicuro di voler cancellare il tecnico " + nome, "Messaggio") != ui::risposta_ok) return;
+    // The configuration that follows the deletion lists the profiles again,
+    // in the school box's order: the sorted list here does not redo it.
     elimina_tecnico(nome);
     elenco.RemoveItem(scelto);
-    nomi_tecnici.fill({});
-    for (int i = 0; i < elenco.ListCount() && i < 10; ++i) nomi_tecnici[i + 1] = elenco.List(i);
 }
 
 }  // namespace mangora
