@@ -10,6 +10,7 @@
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "requirements/configurazione_specie.h"
+#include "requirements/stato.h"
 #include "requirements/tecnici.h"
 
 namespace mangora {
@@ -79,6 +80,8 @@ FormMDIalimenti::FormMDIalimenti() : ui::Form("MDIalimenti", Tipo::mdi) {
     progetta_menu();
     Esci.Click = [this] { Esci_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
+    // The school box: the chosen profile becomes the active one.
+    Combo4.Click = [this] { tecnico_attivo = Combo4.Text(); };
     // In the profile deletion mode the group list lists the profiles.
     Combo2.Click = [] {
         if (modo_lavoro == 29) scegli_tecnico_da_eliminare();
