@@ -120,8 +120,9 @@ bool gruppo_versione(int versione, int miscela) {
         if (!trova_gruppo(t, "gruppomiscela", {id_gruppo_attivo, miscela})) return false;
         per_righe_del_tipo(k, [&](int i, int F) {
             const db::Valore v = t(F + 1);
-            fabb_alternativi[versione][i] = v.null() ? 0.0f : v.singola();
-            if (mostrata) valori_masc[3][i] = fabb_alternativi[versione][i];
+            const float fabbisogno = v.null() ? 0.0f : v.singola();
+            fabb_alternativi[versione][i] = fabbisogno;
+            if (mostrata) valori_masc[3][i] = fabbisogno;
         });
     }
     return true;
