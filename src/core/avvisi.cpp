@@ -18,6 +18,9 @@ int mostra(const std::string& testo, const std::string& titolo, ui::Pulsanti p, 
 void avviso(const std::string& testo, const std::string& titolo) {
     mostra(testo, titolo, ui::Pulsanti::ok, ui::Icona::esclamazione);
 }
+void avviso_muto(const std::string& testo, const std::string& titolo) {
+    ui::dialoghi().messaggio({testo, titolo, ui::Pulsanti::ok, ui::Icona::esclamazione});
+}
 int avviso_ok(const std::string& testo, const std::string& titolo) {
     return mostra(testo, titolo, ui::Pulsanti::ok, ui::Icona::nessuna);
 }

@@ -12,6 +12,8 @@ int avviso_ok(const std::string& testo, const std::string& titolo);
 int avviso_ok_annulla(const std::string& testo, const std::string& titolo);
 int avviso_si_no(const std::string& testo, const std::string& titolo);
 int avviso_si_no_annulla(const std::string& testo, const std::string& titolo);
+// The platform's own exclamation box with OK, without the beep.
+void avviso_muto(const std::string& testo, const std::string& titolo);
 
 // The error report of a procedure with its own handler:
 // "Errore nella sub " + nome + CR + number + CR CR + message, titled "Errore".

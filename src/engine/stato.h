@@ -12,6 +12,9 @@ inline std::string categoria_attiva;
 // per ration parameter position 0..210; position 1 is the kg of dry matter,
 // the positions after n_param_raz the model rows.
 inline std::array<double, 211> apporti{};
+// The requirement of the active group in the view shown, by the same
+// positions (1 = kg of dry matter); single, as the set stores it.
+inline std::array<float, 211> fabbisogni_attivi{};
 
 void azzera_stato_engine();  // tests start from here
 

@@ -10,6 +10,8 @@
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "requirements/configurazione_specie.h"
+#include "requirements/stato.h"
+#include "requirements/tecnici.h"
 
 namespace mangora {
 
@@ -76,6 +78,12 @@ FormMDIalimenti::FormMDIalimenti() : ui::Form("MDIalimenti", Tipo::mdi) {
     progetta_menu();
     Esci.Click = [this] { Esci_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
+    // The school box: the chosen profile becomes the active one.
+    Combo4.Click = [this] { tecnico_attivo = Combo4.Text(); };
+    // In the profile deletion mode the group list lists the profiles.
+    Combo2.Click = [] {
+        if (modo_lavoro == 29) scegli_tecnico_da_eliminare();
+    };
 }
 
 void FormMDIalimenti::Combo3_Click() {
@@ -238,6 +246,18 @@ void FormMDIalimenti::progetta_menu() {
     voce(minerali_f, "minerali_f", "Minerali e vitamine", &Nascondi_visualizza_f);
     voce(Calcolo_manuale_f, "Calcolo_manuale_f", "Elaborazione formula", &Formule);
 
+    voce(Configura, "Configura", "Configura", nullptr);
+    voce(aa_tot_byp, "aa_tot_byp", "Aminoacidi (totali/bypass)", &Configura);
+    aa_tot_byp.Click = [this] { aa_tot_byp.Checked(!aa_tot_byp.Checked()); };
+
+    voce(Tecnico, "Tecnico", "Tecnico/Scuola", nullptr);
+    voce(Cambia_nome_tecnico_attivo, "Cambia_nome_tecnico_attivo", "Cambia nome scuola attiva", &Tecnico);
+    voce(Aggiungi_tecnic, "Aggiungi_tecnic", "Aggiungi Tecnico/scuola", &Tecnico);
+    voce(Elimina_tecnic, "Elimina_tecnic", "Elimina Tecnico/Scuola", &Tecnico);
+    Cambia_nome_tecnico_attivo.Click = [] { Cambia_nome_tecnico_attivo_click(); };
+    Aggiungi_tecnic.Click = [] { Mdi_Aggiungi_tecnic_Click(); };
+    Elimina_tecnic.Click = [] { Elimina_tecnic_Click(); };
+
     voce(Finestra, "Finestra", "Finestra", nullptr);
     Finestra.WindowList(true);
 
@@ -256,6 +276,7 @@ void FormMDIalimenti::Form_Load() {
     // window, the mask windows and the characteristics window join this
     // sequence with their subsystems.
     proteggi("Mdi_load", [this] {
+        Apri_fabbi();
         ss_mix_default = 0.87;
         file_set_uso = "alfarazi.mdb";
         spazi_allinea = std::string(16, ' ');

@@ -42,6 +42,8 @@ public:
     ui::Menu Nascondi_visualizza_f, tutti_i_parametri_f, parametri_fondamentali_f, parametri_energetici_f,
         parametri_proteici_f, fibra_f, minerali_f;
     ui::Menu Calcolo_manuale_f;
+    ui::Menu Configura, aa_tot_byp;  // the check: amino acids as by-pass amounts
+    ui::Menu Tecnico, Cambia_nome_tecnico_attivo, Aggiungi_tecnic, Elimina_tecnic;
     ui::Menu Finestra;
 
     // Load ("Mdi_load").

@@ -6,6 +6,7 @@ void azzera_stato_main_window() {
     modo_lavoro = modo_formula = modo_precedente = sottostato = 0;
     set_modificato = config_modificata = 0;
     mix_attivo = 0;
+    mix_in_modifica = gruppo_default = 0;
     ss_mix_default = 0;
     spazi_allinea.clear();
     spazi_nomi.clear();

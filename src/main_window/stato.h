@@ -21,6 +21,11 @@ inline std::int16_t set_modificato = 0;
 inline std::int16_t config_modificata = 0;
 // The entry chosen in the mix list (in the factor modes, the animal category).
 inline float mix_attivo = 0;
+// 1 while a mix 1..10 is under edit, -1 while the 'ad hoc' concentrate is
+// computed, 0 otherwise.
+inline std::int16_t mix_in_modifica = 0;
+// 1: the requirement masks load the defaults of the group's category; 0 the stored group.
+inline std::int16_t gruppo_default = 0;
 
 // Set when the main window loads.
 inline double ss_mix_default = 0;          // dry-matter fraction of a mix or formula

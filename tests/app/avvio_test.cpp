@@ -7,6 +7,8 @@
 #include "core/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
+#include "engine/stato.h"
+#include "masks/stato.h"
 #include "parameters/stato.h"
 #include "platform/file_testo.h"
 #include "platform/print/caratteri_stampante.h"
@@ -68,6 +70,39 @@ TEST(Avvio, IlDatabaseSalvatoSiTrovaSenzaRiguardoAlleMaiuscole) {
         EXPECT_TRUE(db_alimenti.aperto());
         EXPECT_GT(n_param_tipo[2], 0);
     }
+}
+
+// Every species and profile of the shipped folder, in the idle state and in
+// the requirement mode (whose masks are recomputed from the defaults), with
+// no error box.
+TEST(Avvio, OgniSpecieEProfiloSenzaMessaggi) {
+    test::CartellaProgramma cartella;
+    test::DialoghiScriptati d;
+    print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+    Main();
+    print::imposta_famiglie_caratteri_stampante(std::nullopt);
+    n_voci_maschera[1] = 20;
+    n_voci_maschera[2] = 30;
+    for (int modo : {0, 5}) {
+        modo_lavoro = static_cast<std::int16_t>(modo);
+        for (int s = 0; s < MDIalimenti.Combo3.ListCount(); ++s) {
+            MDIalimenti.Combo3.ListIndex(s);
+            SCOPED_TRACE(specie_attiva);
+            EXPECT_EQ(specie_configurata, MDIalimenti.Combo3.List(s));
+            EXPECT_EQ(MDIalimenti.Combo4.ListCount(), 3);
+            for (int p = 0; p < MDIalimenti.Combo4.ListCount(); ++p) {
+                MDIalimenti.Combo4.ListIndex(p);
+                EXPECT_EQ(tecnico_attivo, MDIalimenti.Combo4.List(p));
+            }
+            if (modo == 5) {
+                EXPECT_EQ(categoria_attiva.substr(0, 3), "2 -");
+                EXPECT_EQ(testi_masc[1][2].substr(0, 4), "2 - ");
+                EXPECT_GT(valori_masc[1][1], 0);  // heads
+            }
+        }
+    }
+    for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
+    modo_lavoro = 0;
 }
 
 }  // namespace

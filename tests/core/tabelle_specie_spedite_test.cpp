@@ -83,15 +83,16 @@ TEST_F(DatiSpediti, OgniSpecieCreaLeSueTabelleAlPrimoUsoEPoiLeRiapre) {
                 << tabelle[i];
         }
 
-        // A later configuration opens the tables as they are: one row fewer stays one row fewer.
+        // A later configuration opens the tables as they are, and gives back
+        // to a profile the row it lost.
         for (auto* rs : {&tab_ord_specie, &tab_limiti_specie}) {
             rs->move_first();
             rs->elimina();
         }
         Apri_conf_specie();
         EXPECT_TRUE(dialoghi.mostrati.empty());
-        EXPECT_EQ(tab_ord_specie.record_count(), static_cast<long>(attese[0].size()) - 1);
-        EXPECT_EQ(tab_limiti_specie.record_count(), static_cast<long>(attese[1].size()) - 1);
+        EXPECT_EQ(tab_ord_specie.record_count(), static_cast<long>(attese[0].size()));
+        EXPECT_EQ(tab_limiti_specie.record_count(), static_cast<long>(attese[1].size()));
     }
 }
 

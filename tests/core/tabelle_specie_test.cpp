@@ -53,6 +53,7 @@ void crea_modello_specie(const test::CartellaProgramma& c, const std::string& sp
         rs(0) = nome;
         rs(1) = cat;
         rs(2) = "";
+        rs(3) = "";
         for (int i = 4; i < 32; ++i) rs(i) = i % 2 ? 100 : 0;
         rs.update();
     }
@@ -99,7 +100,11 @@ protected:
         auto modello = db::Database::apri(cartella.file("CO" + specie.substr(0, 5) + ".mdb"));
         auto fab = db::Database::apri(cartella.file("par_fab.mdb"));
         EXPECT_EQ(righe_tabella(db_alimenti, "ord_" + specie), righe_tabella(modello, "ordine"));
-        EXPECT_EQ(righe_tabella(db_alimenti, "limiti_" + specie), righe_tabella(modello, "limiti"));
+        // After the copy the profile's missing category rows (4..10) follow.
+        auto limiti = righe_tabella(db_alimenti, "limiti_" + specie);
+        ASSERT_EQ(limiti.size(), 10u);
+        limiti.resize(3);
+        EXPECT_EQ(limiti, righe_tabella(modello, "limiti"));
         for (const char* k : {"1", "3"}) {
             const std::string perc = "perc" + specie.substr(0, 2) + k;
             EXPECT_EQ(righe_tabella(db_alimenti, perc), righe_tabella(fab, perc)) << perc;
@@ -149,24 +154,22 @@ TEST_F(TabelleSpecie, LePrimaConfigurazioneCreaLeTabelleConLeRigheDeiModelli) {
     EXPECT_EQ(tab_fabbisogni_specie.nome_tabella(), "BOVINI");
 }
 
-TEST_F(TabelleSpecie, LeTabelleEsistentiSiApronoSenzaRicrearle) {
+// A table that exists but has no rows, which no profile could use, is made
+// again from its template.
+TEST_F(TabelleSpecie, LeTabelleVuoteSiRiempionoDaiModelli) {
     crea_modelli(cartella, "BOVINI");
     configura("BOVINI");
-    for (auto* rs : {&tab_ord_specie, &tab_limiti_specie}) {
+    tab_perc_specie = db_alimenti.apri_tabella("percBO1");
+    for (auto* rs : {&tab_ord_specie, &tab_limiti_specie, &tab_perc_specie}) {
         while (rs->record_count() > 0) {
             rs->move_first();
             rs->elimina();
         }
     }
-    tab_ord_specie = tab_limiti_specie = {};
-    // An order table without rows has no parameter list to build: said, not recreated.
-    dialoghi.avviso("non c'è l'elenco \"ordine\"");
     Apri_conf_specie();
-    EXPECT_TRUE(dialoghi.finiti());
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    verifica_copie("BOVINI");
     EXPECT_EQ(tab_ord_specie.nome_tabella(), "ord_BOVINI");
-    EXPECT_EQ(tab_ord_specie.record_count(), 0);
-    EXPECT_EQ(tab_limiti_specie.record_count(), 0);
-    EXPECT_EQ(righe_tabella(db_alimenti, "percBO1").size(), 3u);
 }
 
 TEST_F(TabelleSpecie, LeTabelleFattoriSiCreanoInsiemeESonoDelleDuePrimeLettere) {
@@ -181,11 +184,16 @@ TEST_F(TabelleSpecie, LeTabelleFattoriSiCreanoInsiemeESonoDelleDuePrimeLettere) 
     EXPECT_EQ(tabelle, (std::vector<std::string>{"limiti_CAPRINI", "limiti_CAVALLI", "ord_CAPRINI", "ord_CAVALLI",
                                                  "percCA1", "percCA3"}));
 
-    // With "1" present and "3" missing neither is created.
-    db_alimenti.crea_tabella("percBO1", {{"n", Tipo::Integer}});
+    // With "1" present, "3" is still created; "1" stays as it is.
+    db_alimenti.crea_tabella("percBO1", test::unisci({{"n", Tipo::Integer}, {"nome", Tipo::Text, 30}},
+                                                     test::campi_numerati(1, 100, Tipo::Single)));
+    db_alimenti.crea_indice("percBO1", {"nnome", {"n", "nome"}});
+    test::aggiungi_righe(db_alimenti, "percBO1", {{7, "QA", 2.5f}});
     configura("BOVINI");
-    EXPECT_FALSE(db_alimenti.esiste_tabella("percBO3"));
-    EXPECT_EQ(righe_tabella(db_alimenti, "percBO1").size(), 0u);
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_EQ(righe_tabella(db_alimenti, "percBO3").size(), 3u);
+    ASSERT_EQ(righe_tabella(db_alimenti, "percBO1").size(), 1u);
+    EXPECT_EQ(righe_tabella(db_alimenti, "percBO1")[0][2], db::Valore(2.5f));
 }
 
 TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
@@ -213,7 +221,8 @@ TEST_F(TabelleSpecie, SenzaDatabaseModelloNessunaTabellaVieneCreata) {
 TEST_F(TabelleSpecie, UnaCopiaInterrottaNonLasciaLaTabella) {
     crea_modello_specie(cartella, "BOVINI", std::string(40, 'X'));
     crea_par_fab(cartella, "BOVINI");
-    dialoghi.avviso("Errore nella sub Aggiungi_tabella_db_limiti\r3163");
+    // The profiles cannot be completed without their limits table: said too.
+    dialoghi.avviso("Errore nella sub Aggiungi_tabella_db_limiti\r3163").avviso("Errore nella sub verifica_tecnici\r91");
     configura("BOVINI");
     EXPECT_TRUE(dialoghi.finiti());
     EXPECT_FALSE(db_alimenti.esiste_tabella("limiti_BOVINI"));

@@ -14,6 +14,8 @@ TabelleParametri::TabelleParametri() {
     tab_param[2] = db_alimenti.apri_tabella("param_inp");
     tab_param[3] = db_alimenti.apri_tabella("param_puri");
     tab_param[4] = db_alimenti.apri_tabella("param_calc");
+    crea_database(cartella_.file("par_fab.mdb"), {{"BOVINI", {{"nome", db::Tipo::Text, 30}}}});
+    specie_attiva = "BOVINI";
 }
 
 TabelleParametri::~TabelleParametri() { azzera_stato_core(); }

@@ -181,11 +181,10 @@ TEST_F(FormuleEsterne, CategoriaSenzaCifraDaErrore) {
 // In the requirement mode the feed calculation hands over to the
 // requirement formulas.
 TEST_F(FormuleEsterne, CalcolaNelModoFabbisogniUsaLeFormule) {
-    cartella_con({{4, 5, "=E311+1"}});
+    cartella_con({{4, 4, "=D311+1"}});  // column D: cattle category 1
     modo_lavoro = 5;
     specie_attiva = "BOVINI";
-    categoria_attiva = "2 - Vacche in lattazione";
-    campo_peso_vivo = 5;
+    categoria_attiva = "1 - Vacche in asciutta";  // weight at row 5
     valori_masc[1][5] = 650;
     pos_par_raz[1] = 1;
     calcola();

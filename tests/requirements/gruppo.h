@@ -1,7 +1,7 @@
 #pragma once
 // A group in the requirement masks: every ration parameter code c has row c,
-// the positions of the characteristics are those the species tables lay out
-// for the species and category, and the requirement column starts cleared.
+// the positions of the characteristics are those Posiz_campi lays out for
+// the species and category, and the requirement column starts cleared.
 // A box that a test did not script fails it.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,10 @@ protected:
 
     // Species, category text and the positions of its items.
     static void gruppo(const std::string& specie, const std::string& categoria);
+    // The lactating cow of the reference intake: W 650, BCS 3, parity 5,
+    // T 150, M 30 (fat 3.8 %, protein 3.3 %), Pr 30, X1 0, X2 1, housing
+    // factors 1, no unifeed.
+    static void vacca(const std::string& categoria, const std::string& specie = "BOVINI");
     static void numero(int posizione, double v) { valori_masc[1].at(posizione) = static_cast<float>(v); }
     static void testo(int posizione, const std::string& t) { testi_masc[1].at(posizione) = t; }
     // The stored requirement of code c.

@@ -139,11 +139,12 @@ TEST_F(ProteinaNrc, RicalcoloDagliApportiConRapportoPmRup) {
     apporti[110] = 5;
     Fabb_pgnrc_ricalc(p);
     EXPECT_EQ(rapporto_pm_rup, 0.75);
-    EXPECT_NEAR(fabbisogni_ricalc[122], (1348 - 416 - 67) / 0.75, 1e-9);
-    EXPECT_NEAR(fabbisogni_ricalc[2], fabbisogni_ricalc[122] + 764.7, 1e-9);
+    EXPECT_FLOAT_EQ(fabbisogni_ricalc[122], (1348 - 416 - 67) / 0.75);
+    EXPECT_EQ(fabbisogni_ricalc[2], fabbisogni_ricalc[122] + fabbisogni_ricalc[121]);
+    EXPECT_FLOAT_EQ(fabbisogni_ricalc[121], 764.7);
     rapporto_pm_rup = 0.8;
     Fabb_pgnrc_ricalc(p);
-    EXPECT_NEAR(fabbisogni_ricalc[122], (1348 - 416 - 67) / 0.8, 1e-9);
+    EXPECT_FLOAT_EQ(fabbisogni_ricalc[122], (1348 - 416 - 67) / 0.8);
     EXPECT_EQ(R(122), 0);  // the requirement column is not touched
 }
 

@@ -11,24 +11,7 @@
 namespace mangora::test {
 namespace {
 
-class Vacche : public Gruppo {
-protected:
-    // W 650, BCS 3, T 150, M 30, Pr 30, X1 0, X2 1, housing factors 1.
-    // Category 7 keeps its condition score in the row of X1.
-    void vacca(const char* categoria) {
-        gruppo("BOVINI", categoria);
-        numero(campo_ingestione_x1, 0);
-        numero(campo_peso_vivo, 650);
-        numero(campo_bcs, 3);
-        numero(campo_ordine_parto, 5);
-        numero(campo_giorni_lattazione, 150);
-        numero(campo_latte, 30);
-        numero(campo_grasso_latte, 3.8);
-        numero(campo_proteine_latte, 3.3);
-        numero(campo_perc_primipare, 30);
-        numero(campo_ingestione_x2, 1);
-    }
-};
+using Vacche = Gruppo;
 
 TEST_F(Vacche, IngestioneDiRiferimento) {
     struct Caso {

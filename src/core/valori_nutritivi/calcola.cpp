@@ -9,6 +9,7 @@
 #include "parameters/formule_esterne.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
+#include "requirements/fabbis.h"
 
 namespace mangora {
 
@@ -17,9 +18,10 @@ using namespace notazione;
 void calcola() {
     proteggi("calcola", [] {
         if (modo_lavoro == 5) {
-            // Requirement masks: the group's requirement models (fabbis, with
-            // the species models) run before the user's requirement formulas.
+            // Requirement masks: the group's requirement models run before
+            // the user's requirement formulas.
             if (modo_formula != 0) return;
+            fabbis();
             formule_esterne_fabbisogni(0);
             return;
         }

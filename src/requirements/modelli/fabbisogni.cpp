@@ -17,6 +17,8 @@ Valore R(int codice) {
     return Valore(riga != 0 ? valori_masc[3].at(riga) : fabbisogni_fuori_lista.at(codice));
 }
 
+float& ricalcolato(int codice) { return fabbisogni_ricalc[pos_par_raz.at(codice)]; }
+
 PesoVivo peso_vivo() {
     const double BW = N(campo_peso_vivo);
     return {BW, potenza(BW, 0.75), N(campo_var_peso)};

@@ -21,6 +21,9 @@ Valore N(int posizione);
 std::string T(int posizione);
 Valore R(int codice);
 
+// The requirement of code c recomputed from the ration, in `fabbisogni_ricalc`.
+float& ricalcolato(int codice);
+
 // The group's live weight BW, W75 = BW^0.75 and daily change of weight G.
 struct PesoVivo {
     double BW, W75, G;

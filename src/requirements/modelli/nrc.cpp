@@ -5,6 +5,7 @@
 #include "engine/stato.h"
 #include "models/stato.h"
 #include "parameters/stato.h"
+#include "platform/numeri.h"
 #include "requirements/modelli/fabbisogni.h"
 #include "requirements/modelli/modelli.h"
 #include "requirements/stato.h"
@@ -90,11 +91,11 @@ void Fabb_pgnrc_ricalc(const ProteineNrc& p) {
     proteggi("Fabb_pgnrc_ricalc", [&] {
         if (rapporto_pm_rup == 0) rapporto_pm_rup = 0.75;
         const auto r = proteina_nrc(p, apporti.at(pos_par_raz[1]), apporti.at(pos_par_raz[110]), rapporto_pm_rup);
-        fabbisogni_ricalc.at(pos_par_raz[187]) = r.pm;
-        fabbisogni_ricalc.at(pos_par_raz[188]) = r.pn;
-        fabbisogni_ricalc.at(pos_par_raz[121]) = r.rdp;
-        fabbisogni_ricalc.at(pos_par_raz[122]) = r.rup;
-        fabbisogni_ricalc.at(pos_par_raz[2]) = r.rup + r.rdp;
+        ricalcolato(187) = singola(r.pm);
+        ricalcolato(188) = singola(r.pn);
+        ricalcolato(121) = singola(r.rdp);
+        ricalcolato(122) = singola(r.rup);
+        ricalcolato(2) = ricalcolato(122) + ricalcolato(121);
     });
 }
 
