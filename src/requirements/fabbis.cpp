@@ -13,7 +13,7 @@
 #include "masks/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
-#include "platform/ui/utf8.h"
+#include "platform/utf8.h"
 #include "requirements/caratteristiche_gruppo.h"
 #include "requirements/modelli/fabbisogni.h"
 #include "requirements/modelli/modelli.h"
@@ -56,7 +56,7 @@ void fabbis() {
             return;
         }
         // A formula target has no model: its requirements are typed.
-        if (ui::sottotesto(categoria_attiva, 4, 3) == "For") return;
+        if (sottotesto(categoria_attiva, 4, 3) == "For") return;
         fabbisogni::azzera_fabbisogni();
         Posiz_campi();
         try {

@@ -13,7 +13,7 @@
 #include "core/valori_nutritivi/classi.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
-#include "platform/ui/utf8.h"
+#include "platform/utf8.h"
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 
@@ -171,7 +171,7 @@ void Mdi_Aggiungi_tecnic_Click() {
                 ui::InputBox("Nome nuovo tecnico/scuola\rMax 30 caratteri", "Aggiungi tecnico/scuola", "");
             nome = senza_spazi_esterni(risposta);
             if (nome.empty()) return;
-            if (ui::lunghezza_caratteri(risposta) > 30) continue;
+            if (lunghezza_caratteri(risposta) > 30) continue;
             if (!nome_in_uso(nome)) break;
             avviso("Trovato un tecnico con lo stesso nome. Utilizza un altro nome", "Messaggio");
         }
@@ -195,7 +195,7 @@ void Cambia_nome_tecnico_attivo_click() {
             nome = senza_spazi_esterni(
                 ui::InputBox("Nome nuovo del tecnico  (Vecchio nome " + tecnico_attivo + ")", "Nome gruppo", ""));
             if (nome.empty()) return;
-        } while (ui::lunghezza_caratteri(nome) > 30);
+        } while (lunghezza_caratteri(nome) > 30);
         if (nome_in_uso(nome)) {
             avviso("Nome tecnico già esistente", "Avvertimento");
             return;
