@@ -43,6 +43,9 @@ void scrivi_xlsx_nuovo(DatiCartella& d, const std::string& percorso);
 // `percorso`, keeping everything else of the file.
 void aggiorna_xlsx(DatiCartella& d, const std::string& percorso);
 
+// A number in its shortest exact decimal form, as a file stores it.
+std::string numero_breve(double v);
+
 // Why a system call failed, in Italian, from its errno.
 std::string motivo_di_sistema(int numero);
 

@@ -21,13 +21,13 @@ Posizione indirizzo(int riga, int colonna) {
     return {0, riga - 1, colonna - 1};
 }
 
+}  // namespace
+
 std::string numero_breve(double v) {
     char buf[32];
     auto [fine, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, fine);
 }
-
-}  // namespace
 
 std::string motivo_di_sistema(int numero) {
     switch (numero) {

@@ -163,12 +163,6 @@ std::pair<int, int> leggi_riferimento(std::string_view ref) {
 
 std::string riferimento(int riga, int colonna) { return lettere_colonna(colonna) + std::to_string(riga); }
 
-std::string numero_xml(double v) {
-    char buf[32];
-    auto [fine, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, fine);
-}
-
 void imposta(pugi::xml_node n, const char* nome, const std::string& valore) {
     auto a = n.attribute(nome);
     if (!a) a = n.append_attribute(nome);
@@ -390,7 +384,7 @@ void scrivi_cella(pugi::xml_node c, const Scritta& s, const Nomi& n, Stringhe& s
     svuota_cella(c);
     switch (s.tipo) {
     case Scritta::Tipo::numero:
-        c.append_child(n.v.c_str()).text().set(numero_xml(s.numero).c_str());
+        c.append_child(n.v.c_str()).text().set(numero_breve(s.numero).c_str());
         break;
     case Scritta::Tipo::testo: {
         imposta(c, "t", "s");
@@ -417,7 +411,7 @@ void aggiorna_risultati(Foglio& f, const Celle& celle) {
             std::string tipo, valore;
             switch (v.tipo) {
             case Valore::Tipo::numero:
-                valore = numero_xml(v.numero);
+                valore = numero_breve(v.numero);
                 break;
             case Valore::Tipo::logico:
                 tipo = "b";
