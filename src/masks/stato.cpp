@@ -9,6 +9,10 @@ void azzera_stato_masks() {
     salta_ricalcolo = 0;
     aggancio_disp_puri = nullptr;
     aggancio_dispcalcolati = nullptr;
+    masc_attiva = 0;
+    n_masc_nomi = 1;
+    aggancio_inser_dati = nullptr;
+    aggancio_caption_finestra = nullptr;
 }
 
 }  // namespace mangora

@@ -21,6 +21,17 @@ inline int salta_ricalcolo = 0;
 inline std::function<void()> aggancio_disp_puri;
 inline std::function<void(int)> aggancio_dispcalcolati;
 
+// --- Feed masks: what the set's feed commands read and call before the
+// mask windows land. The mask being loaded or saved (1 classification,
+// 2 input, 3 pure, 4 calculated) and the number of leading text masks (1 in
+// the feed masks: numeric mask k shows column k - n_masc_nomi). The windows
+// install the display of a mask's grid values in its rows (`inser_dati`) and
+// the caption of mask window i; both do nothing while no window is shown.
+inline std::int16_t masc_attiva = 0;
+inline std::int16_t n_masc_nomi = 1;
+inline std::function<void(int)> aggancio_inser_dati;
+inline std::function<void(int, const std::string&)> aggancio_caption_finestra;
+
 void azzera_stato_masks();  // tests start from here
 
 }  // namespace mangora
