@@ -52,6 +52,8 @@ void record_tastiera() {
         d.seek("=", nrec_corrente);
     }
     t.conferma();
+    // The main window, loaded for the whole run, comes to the front.
+    if (!MDIalimenti.caricata()) return;
     MDIalimenti.Show();
     MDIalimenti.SetFocus();
 }
