@@ -82,6 +82,10 @@ int primo_nrec_libero() {
     return libero <= ultimo_nrec ? libero : 0;
 }
 
-float valore_marcato(double v) { return singola(Int(v * 1000) / 1000 + 0.0001); }
+float valore_marcato(float v) {
+    // Single times a whole number stays single: 16.4 gives 16400, not 16399.99.
+    const float millesimi = v * 1000.0f;
+    return singola(Int(millesimi) / 1000 + 0.0001);
+}
 
 }  // namespace mangora

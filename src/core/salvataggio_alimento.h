@@ -20,8 +20,9 @@ void salva_alimento(int campo);
 // either. 0 when every number is taken.
 int primo_nrec_libero();
 
-// A value cut to three decimals with the data-origin digit 1 in the fourth,
-// the mark of a value entered rather than read from the original database.
-float valore_marcato(double v);
+// A single-precision value cut to three decimals with the data-origin digit
+// 1 in the fourth, the mark of a value entered rather than read from the
+// original database.
+float valore_marcato(float v);
 
 }  // namespace mangora

@@ -3,6 +3,7 @@
 #include "core/stato.h"
 #include "masks/stato.h"
 #include "parameters/stato.h"
+#include "requirements/stato.h"
 #include "sets/stato.h"
 #include "support/fixture_db.h"
 
@@ -25,6 +26,7 @@ void scrivi(db::Recordset& t, int chiave, const Campi& campi) {
 }  // namespace
 
 AlimentiDiProva::AlimentiDiProva() {
+    specie_configurata = "BOVINI";
     crea_set(2);
     apri();
     gruppo("Vacche", 1, "BOVINI");

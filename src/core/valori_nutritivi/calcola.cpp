@@ -2,13 +2,13 @@
 // in which they read each other's results, and the origin mark of every
 // calculated value.
 #include "core/avvisi.h"
-#include "core/salvataggio_alimento.h"
 #include "core/valori_nutritivi/notazione.h"
 #include "core/valori_nutritivi/valori_nutritivi.h"
 #include "main_window/stato.h"
 #include "masks/stato.h"
 #include "parameters/formule_esterne.h"
 #include "parameters/stato.h"
+#include "platform/numeri.h"
 
 namespace mangora {
 
@@ -50,7 +50,7 @@ void calcola() {
 void marca_calcolati() {
     for (int i = 1; i <= n_param_tipo[4]; ++i) {
         float& v = valori_masc[3].at(i);
-        v = valore_marcato(v);
+        v = singola(Int(static_cast<double>(v) * 1000) / 1000 + 0.0001);
     }
 }
 
