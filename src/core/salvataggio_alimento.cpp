@@ -62,7 +62,7 @@ void salva_alimento(int campo) {
             // A date is handed whole to the field, which reads it as a date
             // or refuses it; cut, it would become another date.
             const db::DefCampo def = t.def_campo(campo);
-            t(campo) = def.tipo == db::Tipo::Text ? testo.substr(0, def.dimensione) : testo;
+            t(campo) = def.tipo == db::Tipo::Text ? Left(testo, def.dimensione) : testo;
         }
         t.update();
     });

@@ -9,6 +9,7 @@
 #include "main_window/stato.h"
 #include "masks/stato.h"
 #include "parameters/stato.h"
+#include "platform/numeri.h"
 #include "platform/ui/dialoghi.h"
 #include "search/stato.h"
 #include "sets/chiavi_set.h"
@@ -216,13 +217,12 @@ bool posto_per_nuovo_alimento() {
 
 void scrivi_nome(const std::string& nome) {
     const int o = tab_alimenti_set.ordinale("nome");
-    tab_alimenti_set(o) = nome.substr(0, tab_alimenti_set.def_campo(o).dimensione);
+    tab_alimenti_set(o) = Left(nome, tab_alimenti_set.def_campo(o).dimensione);
 }
 
 std::string parte_finale(db::Recordset& t, int ordinale, const std::string& testo) {
     const db::DefCampo def = t.def_campo(ordinale);
-    if (def.tipo != db::Tipo::Text || testo.size() <= static_cast<std::size_t>(def.dimensione)) return testo;
-    return testo.substr(testo.size() - def.dimensione);
+    return def.tipo == db::Tipo::Text ? Right(testo, def.dimensione) : testo;
 }
 
 void scrivi_origine(const std::string& origine) {

@@ -63,8 +63,7 @@ std::string nome_alimento_maschera(double nrec) {
 }
 
 float posto_da_voce(const std::string& voce) {
-    const std::size_t n = voce.size();
-    return static_cast<float>(std::fabs(Val(n > 3 ? voce.substr(n - 3) : voce)));
+    return static_cast<float>(std::fabs(Val(Right(voce, 3))));
 }
 
 void nomi_alimenti() {
@@ -96,8 +95,8 @@ void Aggiorna_nomi_alimenti() {
 void salva_alim_raz() {
     proteggi("salva_alim_raz", [] {
         const auto& t = testi_masc[1];
-        const std::string voce =
-            alimento_selezionato.substr(0, alimento_selezionato.size() > 4 ? alimento_selezionato.size() - 4 : 0);
+        const std::size_t n = Len(alimento_selezionato);
+        const std::string voce = Left(alimento_selezionato, n > 4 ? n - 4 : 0);
         if (voce != t[1] + " " + t[2] + " " + t[3] || voce != t[7]) {
             attiva_alimento();
             const std::string nome = nome_alimento_maschera(tab_alimenti_set("nrec").numero());

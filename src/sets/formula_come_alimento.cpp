@@ -9,6 +9,7 @@
 #include "core/stato.h"
 #include "engine/stato.h"
 #include "parameters/stato.h"
+#include "platform/numeri.h"
 #include "platform/ui/dialoghi.h"
 #include "sets/alimenti_set.h"
 #include "sets/database_set.h"
@@ -29,7 +30,7 @@ std::string oggi() {
     return testo;
 }
 
-std::string codice_formula() { return nome_gruppo_attivo.substr(0, 20); }
+std::string codice_formula() { return Left(nome_gruppo_attivo, 20); }
 
 // The classification fields every formula gets: "Formula", the fifth feed
 // category, its code, the file it comes from and today's date.
