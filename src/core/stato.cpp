@@ -5,6 +5,8 @@ namespace mangora {
 void azzera_stato_core() {
     nrec_tastiera = 401;
     nrec_media = 402;
+    nrec_corrente = 0;
+    modo_inser_formula = 0;
     dir_programma.clear();
     for (auto* t : {&percorso_db_salvato, &file_razioni, &file_formule, &font_stampa_nome, &font_stampa_dim,
                     &nome_ditta, &localita, &nome_utente})

@@ -1,6 +1,7 @@
 #pragma once
 // Shared state of start-up, settings and the feed database.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/db/db.h"
@@ -10,6 +11,11 @@ namespace mangora {
 // Record numbers reserved for a feed typed in by hand and for averages.
 inline float nrec_tastiera = 401;
 inline float nrec_media = 402;
+// The record number of the feed shown, edited or added (0: none).
+inline std::int16_t nrec_corrente = 0;
+// Formulas becoming feeds: 0 or 1 into the open set, 2 added to the feed
+// database, 3 added or replacing the feed with the same code.
+inline std::int16_t modo_inser_formula = 0;
 
 // The program folder with its trailing separator: prefix of every working file.
 inline std::string dir_programma;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared state of the ration engine.
 #include <array>
+#include <functional>
 #include <string>
 
 namespace mangora {
@@ -15,6 +16,22 @@ inline std::array<double, 211> apporti{};
 // The requirement of the active group in the view shown, by the same
 // positions (1 = kg of dry matter); single, as the set stores it.
 inline std::array<float, 211> fabbisogni_attivi{};
+
+// --- For the set's feed commands until the engine lands (merge: keep one
+// declaration of each). The value matrix of the open set (feed slot 0..230,
+// ration parameter position 0..200); the formula-into-feed transfer borrows
+// rows 2 to 4 as scratch, indexed by kind and field.
+inline std::array<std::array<float, 201>, 231> valori_alimenti{};
+// Engine procedures the feed commands call, installed by the engine:
+// the stored quantities of the active group into `apporti` unconverted,
+// a mix's share spread over its feeds in `apporti`, the store of the active
+// group's quantities, the reopening of the open set's working copy and the
+// activation of the ration. Each does nothing while not installed.
+inline std::function<void()> aggancio_chiama_kg_importa;
+inline std::function<void(int)> aggancio_chiama_kg_mix_importa;
+inline std::function<void()> aggancio_kg_d_registra;
+inline std::function<void()> aggancio_riapri_set_razioni;
+inline std::function<void()> aggancio_attiva_razione;
 
 void azzera_stato_engine();  // tests start from here
 

@@ -28,6 +28,7 @@ void azzera_stato_masks() {
         b.Value(false);
     }
     aggancio_inser_dati = nullptr;
+    aggancio_caption_finestra = nullptr;
 }
 
 }  // namespace mangora

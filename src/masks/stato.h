@@ -45,6 +45,9 @@ inline std::array<ui::SSRibbon, 6> GroupPush3D1_maschera;
 // Fills the row boxes of the current mask from the value grids (inser_dati);
 // installed by the mask windows.
 inline std::function<void()> aggancio_inser_dati;
+// Sets the caption of mask window i; installed by the mask windows, nothing
+// happens while none is shown.
+inline std::function<void(int, const std::string&)> aggancio_caption_finestra;
 
 void azzera_stato_masks();  // tests start from here
 

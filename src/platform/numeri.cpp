@@ -225,3 +225,32 @@ double arrotonda(double v, int decimali) {
 }
 
 }  // namespace mangora
+
+namespace mangora {
+
+namespace {
+bool continua(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// The byte where character n starts (the end when the text is shorter).
+std::size_t byte_del_carattere(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < s.size(); ++i)
+        if (!continua(s[i]) && n-- == 0) break;
+    return i;
+}
+}  // namespace
+
+std::size_t Len(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if (!continua(c)) ++n;
+    return n;
+}
+
+std::string Left(std::string_view s, std::size_t n) { return std::string(s.substr(0, byte_del_carattere(s, n))); }
+
+std::string Right(std::string_view s, std::size_t n) {
+    const std::size_t len = Len(s);
+    return std::string(s.substr(byte_del_carattere(s, len > n ? len - n : 0)));
+}
+
+}  // namespace mangora

@@ -1,5 +1,6 @@
 #pragma once
 // The number conventions of the program, in one place: never round ad hoc.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ long CLng(double v);
 double Val(std::string_view s);
 // Trim: the text without leading and trailing blanks.
 std::string Trim(std::string_view s);
+// Len, Left, Right: counted in characters (a UTF-8 text's code points), as
+// the declared sizes of text fields are.
+std::size_t Len(std::string_view s);
+std::string Left(std::string_view s, std::size_t n);
+std::string Right(std::string_view s, std::size_t n);
 // CDbl / CSng: a text that is a number as a whole (point as decimal
 // separator, blanks around it allowed); error 13 for any other text.
 double CDbl(std::string_view s);

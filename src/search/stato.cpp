@@ -5,6 +5,7 @@ namespace mangora {
 namespace {
 ui::Grid griglia;
 bool caricata = false;
+ui::ComboBox lista;
 }  // namespace
 
 ui::Grid& griglia_risultati() {
@@ -15,9 +16,16 @@ ui::Grid& griglia_risultati() {
     return griglia;
 }
 
+ui::ComboBox& lista_alimenti_set() {
+    lista.Sorted(true);
+    return lista;
+}
+
 void azzera_stato_search() {
     griglia.Clear();
     caricata = false;
+    lista.Clear();
+    vista_tal_quale = false;
 }
 
 }  // namespace mangora

@@ -1,5 +1,6 @@
 #pragma once
 // Shared state of the feed search window, as far as other subsystems touch it.
+#include "platform/ui/elenchi.h"
 #include "platform/ui/griglia.h"
 
 namespace mangora {
@@ -9,6 +10,11 @@ namespace mangora {
 // follow, column 0 holds each feed's record number. Touching it gives it the
 // rows of its design first, as touching a control loads its window.
 ui::Grid& griglia_risultati();
+
+// The search window's sorted list of the open set's feeds (`Ricerca.Combo1`)
+// and its display switch `Ricerca.GroupPush3D1` (down: values as fed).
+ui::ComboBox& lista_alimenti_set();
+inline bool vista_tal_quale = false;
 
 void azzera_stato_search();  // tests start from here
 

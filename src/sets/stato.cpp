@@ -14,6 +14,15 @@ void azzera_stato_sets() {
     id_gruppo_attivo = 0;
     indice_gruppo_combo = 0;
     capi_piu_meno = 0;
+    n_alimenti = 0;
+    nomi_alim.fill({});
+    pos_alimento.fill(0);
+    pos_alimento_attivo = 0;
+    alimento_selezionato.clear();
+    indice_alimento_edita = 0;
+    file_set.clear();
+    titolo_file_set.clear();
+    file_scelto.clear();
 }
 
 }  // namespace mangora

@@ -2,6 +2,7 @@
 // Shared state of the set files and groups: the open set database with the
 // table handles that stay open while it is open, and the active group.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/db/db.h"
@@ -30,6 +31,26 @@ inline std::string nome_gruppo_attivo;
 inline float id_gruppo_attivo = 0;
 inline float indice_gruppo_combo = 0;
 inline double capi_piu_meno = 0;
+
+// The feed list of the open set: n feeds in slots 1..n in name order, the
+// ten mixes of the active group in slots n + 1..n + 10; each feed slot's
+// place (`posizione`) in "alimenti", which fixes its columns.
+inline std::int16_t n_alimenti = 0;
+inline std::array<std::string, 221> nomi_alim;
+inline std::array<std::int16_t, 221> pos_alimento{};
+
+// The current feed of the set: its place (found for a new feed, or the feed
+// edited, substituted or removed), its entry in the group list while the
+// set's feeds are edited ("name - place") and the index of that entry.
+inline float pos_alimento_attivo = 0;
+inline std::string alimento_selezionato;
+inline std::int16_t indice_alimento_edita = 0;
+
+// The open set file: full path and name without folder; the set file from
+// which a formula is imported into the open set.
+inline std::string file_set;
+inline std::string titolo_file_set;
+inline std::string file_scelto;
 
 void azzera_stato_sets();  // tests start from here
 

@@ -112,3 +112,18 @@ TEST(Numeri, NonDipendonoDalLocaleDelProcesso) {
 
 }  // namespace
 }  // namespace mangora
+
+namespace mangora {
+namespace {
+
+TEST(Testi, SinistraEDestraContanoICaratteri) {
+    EXPECT_EQ(Len("più"), 3u);
+    EXPECT_EQ(Left("però sì", 4), "però");
+    EXPECT_EQ(Left("abc", 10), "abc");
+    EXPECT_EQ(Right("àèìòù", 2), "òù");
+    EXPECT_EQ(Right("abc", 10), "abc");
+    EXPECT_EQ(Right("X - 7", 3), "- 7");
+}
+
+}  // namespace
+}  // namespace mangora

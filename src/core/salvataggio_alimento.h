@@ -1,0 +1,28 @@
+#pragma once
+// Writing a feed of the feed database: the whole feed shown in the four feed
+// masks, one cell typed into the search window's result grid, and the
+// record number a new feed takes.
+
+namespace mangora {
+
+// Writes the four masks into the rows on which `tab_dati`(1..4) stand (in
+// edit or add state), with `nrec_corrente` in field 0, and leaves each table
+// editing that feed's row, so the next save rewrites the same rows.
+void salvarec();
+// Writes the current cell of the result grid into field `campo` of feed
+// `nrec_corrente` in the table of kind `masc_attiva`; numbers typed in the
+// as-fed view are stored on dry matter.
+void salva_alimento(int campo);
+
+// The smallest record number from 1 to 30000 that has no row in
+// "dati_class" of the feed database, 401 and 402 excluded: the keyboard feed
+// and the averages reuse those records and would overwrite a feed given
+// either. 0 when every number is taken.
+int primo_nrec_libero();
+
+// A single-precision value cut to three decimals with the data-origin digit
+// 1 in the fourth, the mark of a value entered rather than read from the
+// original database.
+float valore_marcato(float v);
+
+}  // namespace mangora
