@@ -5,6 +5,55 @@ namespace mangora {
 void azzera_stato_engine() {
     categoria_attiva.clear();
     apporti.fill(0);
+    fabbisogni_attivi.fill(0);
+    vista = {};
+    for (auto* a : {&apporti_foraggi, &escrezione_feci, &escrezione_urine, &apporti_base, &apporti_base_foraggi})
+        a->fill(0);
+    for (auto& riga : valori_alimenti) riga.fill(0);
+    kg_tq.fill(0);
+    kg_ss.fill(0);
+    kg_da_mix.fill(0);
+    tot_kg_tq = tot_kg_ss = tot_kg_tq_mix = tot_kg_tq_base = 0;
+    ss_totale_mix = divisore_apporti = 0;
+    modo_quantita_raz = modo_quantita_mix = 2;
+    modo_quantita_vecchio = modo_quantita_nuovo = 0;
+    mix_escluso = 0;
+    mix_attivo_salvato = 0;
+    prefisso_limiti.clear();
+    variante_limiti = 0;
+    moltiplicatore_capi = 1;
+    solo_somma = richiamo_mix_in_corso = 0;
+    masc_in_costruzione = avviso_cornell = avviso_nrc = 0;
+    ordine_vis.fill(0);
+    n_righe_vis = 0;
+    lim_min_alim.fill(0);
+    lim_max_alim.fill(0);
+    par_dato_mancante.fill(0);
+    dati_mancanti_alim.fill(0);
+    riga_cal_kl = 0;
+    toll_min.fill(0);
+    toll_max.fill(0);
+    perc_min_categoria.fill(0);
+    perc_max_categoria.fill(0);
+    chiave_fabcalc = 0;
+    ss_fabbisogno = 0;
+    fabbisogni_modificati = 0;
+    peso_vivo_gruppo = produzione_latte_mandria = grasso_latte_mandria = proteine_latte_mandria = 0;
+
+    n_alimenti = 0;
+    pos_alimento.fill(0);
+    nomi_alim.fill({});
+    mix_in_modifica = masc_attiva = righe_masc = riga_maschera = 0;
+    prima_voce_maschera.fill(0);
+    campo_classe_curva = campo_grasso_curva = campo_proteine_curva = campo_latte_prodotto = campo_prezzo_latte = 0;
+    for (auto* f : {&aggancio_nomi_alimenti, &aggancio_gruppo_oldraz_attivi, &aggancio_Posiz_campi,
+                    &aggancio_chiamafab_inpu, &aggancio_salva_fab, &aggancio_fabbis_ricalc, &aggancio_cornell,
+                    &aggancio_Param_output, &aggancio_aggiorna_risultati, &aggancio_Label_fabbis, &aggancio_parametri,
+                    &aggancio_visualnum1, &aggancio_passad_formatta})
+        *f = nullptr;
+    aggancio_Calcola_nrc_2001 = nullptr;
+    aggancio_Calcola_cncp_rumine = nullptr;
+    riga_param_output = 0;
 }
 
 }  // namespace mangora
