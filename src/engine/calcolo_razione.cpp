@@ -3,6 +3,7 @@
 // forage supplies and the totals, with the mixes and the base ration as the
 // current view wants them; then the mask caption, the models and the
 // indicator grid. Its loops allocate nothing and touch no database.
+#include <array>
 #include <cmath>
 
 #include "core/avvisi.h"
@@ -17,12 +18,35 @@ namespace mangora {
 
 namespace {
 
-// Σ value × kg DM over the feeds with a quantity; the products in single precision.
+// Σ value × kg DM over the feeds with a quantity; each product in single
+// precision added to the running sums in feed order. Four feeds share one
+// pass over the positions, so the sums stay in registers between them.
 void somma_alimenti() {
     const int n = n_alimenti, np = n_param_raz;
     const int riga_foraggi = pos_par_raz[102];
-    for (int i = 1; i <= n; ++i) {
-        if (kg_tq[i] <= 0) continue;
+    std::array<int, ultimo_slot + 1> attivi;
+    int na = 0;
+    for (int i = 1; i <= n; ++i)
+        if (kg_tq[i] > 0) attivi[na++] = i;
+    int k = 0;
+    for (; k + 4 <= na; k += 4) {
+        const PerPosizione<float>* v[4];
+        float kg[4], f[4];
+        for (int q = 0; q < 4; ++q) {
+            const int i = attivi[k + q];
+            v[q] = &valori_alimenti[i];
+            kg[q] = kg_ss[i];
+            f[q] = riga_foraggi > 0 ? (*v[q])[riga_foraggi] : 0.0f;
+        }
+        for (int j = 2; j <= np; ++j) {
+            const float p0 = (*v[0])[j] * kg[0], p1 = (*v[1])[j] * kg[1], p2 = (*v[2])[j] * kg[2],
+                        p3 = (*v[3])[j] * kg[3];
+            apporti[j] = apporti[j] + p0 + p1 + p2 + p3;
+            apporti_foraggi[j] = apporti_foraggi[j] + p0 * f[0] + p1 * f[1] + p2 * f[2] + p3 * f[3];
+        }
+    }
+    for (; k < na; ++k) {
+        const int i = attivi[k];
         const PerPosizione<float>& v = valori_alimenti[i];
         const float kg = kg_ss[i];
         const float f = riga_foraggi > 0 ? v[riga_foraggi] : 0.0f;
