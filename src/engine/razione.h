@@ -64,8 +64,8 @@ void attiva_razione();
 void Richiama_gruppo();
 void riapri_set_razioni();
 
-// The indicator grid of the characteristics window, and the ratio of the
-// current row to its reference parameter (modo −1 divide, 1 multiply).
+// The indicator grid of the characteristics window, each row with its ratio
+// to the reference parameter of column 4.
 void griglia_indicatori();
 // 'Ad hoc' concentrate of the active mix.
 void Calcola_conc();

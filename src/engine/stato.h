@@ -90,7 +90,7 @@ inline PerSlot<double> kg_tq{};
 inline PerSlot<float> kg_ss{};
 inline PerSlot<float> kg_da_mix{};
 
-// Totals (Part of the unit modes): scratch results, recomputed before use.
+// Totals of the quantities: scratch results, recomputed before use.
 inline double tot_kg_tq = 0, tot_kg_ss = 0, tot_kg_tq_mix = 0, tot_kg_tq_base = 0;
 inline double ss_totale_mix = 0;  // dry matter of the ration with its mixes
 inline double divisore_apporti = 0;  // divisor of the shown supplies of a mix
