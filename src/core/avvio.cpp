@@ -1,6 +1,7 @@
 #include "core/avvio.h"
 
 #include "core/avvisi.h"
+#include "core/collegamenti.h"
 #include "core/database_alimenti.h"
 #include "core/impostazioni.h"
 #include "core/parametri_nrc2001.h"
@@ -38,6 +39,7 @@ void scegli_database() {
 }  // namespace
 
 void Main() {
+    collega_sottosistemi();
     nrec_tastiera = 401;
     nrec_media = 402;
     proteggi("Main", [] {

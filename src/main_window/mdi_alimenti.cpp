@@ -3,6 +3,7 @@
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "main_window/funzione_non_disponibile.h"
+#include "engine/stato.h"
 #include "main_window/stato.h"
 #include "parameters/catalogo.h"
 #include "parameters/foglio_calcolo.h"
@@ -248,7 +249,10 @@ void FormMDIalimenti::progetta_menu() {
 
     voce(Configura, "Configura", "Configura", nullptr);
     voce(aa_tot_byp, "aa_tot_byp", "Aminoacidi (totali/bypass)", &Configura);
-    aa_tot_byp.Click = [this] { aa_tot_byp.Checked(!aa_tot_byp.Checked()); };
+    aa_tot_byp.Click = [this] {
+        mangora::vista.mdi.aa_tot_byp = !mangora::vista.mdi.aa_tot_byp;
+        aa_tot_byp.Checked(mangora::vista.mdi.aa_tot_byp);
+    };
 
     voce(Tecnico, "Tecnico", "Tecnico/Scuola", nullptr);
     voce(Cambia_nome_tecnico_attivo, "Cambia_nome_tecnico_attivo", "Cambia nome scuola attiva", &Tecnico);

@@ -8,11 +8,6 @@ void azzera_stato_ration_view() {
     suffisso_riga_corn.fill({});
     for (auto& r : regole_score) r.fill(0);
     rapporto_righe_indicatori.fill({});
-    for (ui::SSRibbon* b : {&grafico_GroupPush3D4, &grafico_GroupPush3D12}) {
-        b->Click = nullptr;
-        b->Value(false);
-    }
-    aggancio_aggiorna_risultati = nullptr;
 }
 
 }  // namespace mangora

@@ -2,10 +2,7 @@
 // Shared state of the ration characteristics window.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
-
-#include "platform/ui/controlli.h"
 
 namespace mangora {
 
@@ -23,15 +20,6 @@ inline std::array<std::array<std::int16_t, 5>, 51> regole_score{};
 // setting of the row, a parameter code in its first three characters and a
 // power of ten in its last two ("007-NDF-02"). The window shows it.
 inline std::array<std::string, 30> rapporto_righe_indicatori;
-
-// Toggles of the characteristics window that other subsystems read, held
-// here until the window owns them: "=" (grafico.GroupPush3D4, the
-// theoretical requirements shown) and "rz" (grafico.GroupPush3D12, the
-// complete ration shown while a mix is under edit).
-inline ui::SSRibbon grafico_GroupPush3D4;
-inline ui::SSRibbon grafico_GroupPush3D12;
-// Redraws every result row of the window (aggiorna_risultati); installed by the window.
-inline std::function<void()> aggancio_aggiorna_risultati;
 
 void azzera_stato_ration_view();  // tests start from here
 

@@ -9,7 +9,6 @@
 #include "core/stato.h"
 #include "core/valori_nutritivi/classi.h"
 #include "engine/stato.h"
-#include "main_window/mdi_alimenti.h"
 #include "masks/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
@@ -26,7 +25,7 @@ namespace {
 // The species model over the group; returns the endogenous protein term of the cattle model.
 double modello_specie() {
     double pm_endogena = 0;
-    if (classi::maiuscolo(specie_attiva) == "BOVINI") pm_endogena = modello_bovini(MDIalimenti.aa_tot_byp.Checked());
+    if (classi::maiuscolo(specie_attiva) == "BOVINI") pm_endogena = modello_bovini(vista.mdi.aa_tot_byp);
     if (specie_attiva == "SUINI") fabbis_suini();
     if (classi::maiuscolo(specie_attiva) == "EQUINI") fabbis_cavalli();
     if (specie_attiva == "OVINI") fabbis_ovini();

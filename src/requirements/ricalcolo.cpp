@@ -13,7 +13,6 @@
 #include "main_window/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
-#include "ration_view/stato.h"
 #include "requirements/modelli/fabbisogni.h"
 #include "requirements/modelli/modelli.h"
 #include "requirements/stato.h"
@@ -59,7 +58,7 @@ void fabbis_ricalc() {
     proteggi("fabbis_ricalc", [] {
         const double ss = apporti[pos_par_raz[1]];
         if (ss <= 0) return;
-        if (!grafico_GroupPush3D4.Value() || (mix_in_modifica == 1 && !grafico_GroupPush3D12.Value())) {
+        if (!vista.grafico.GroupPush3D4 || (mix_in_modifica == 1 && !vista.grafico.GroupPush3D12)) {
             avviso("Non procedo nel ricalcolo se gli apporti non sono della razione totale (attivo tasto rz) con i "
                    "fabbisogni base (attivo tasto =)",
                    "Avvertimento");

@@ -8,7 +8,6 @@
 #include "engine/stato.h"
 #include "main_window/stato.h"
 #include "parameters/stato.h"
-#include "ration_view/stato.h"
 #include "requirements/caratteristiche_gruppo.h"
 #include "requirements/stato.h"
 #include "support/dialoghi_scriptati.h"
@@ -40,7 +39,7 @@ protected:
         apporti[pos_par_raz[110]] = 13;
         for (int c : {114, 109, 112, 115, 171, 172}) fabbisogni_attivi[pos_par_raz[c]] = static_cast<float>(c);
         fabbisogni_attivi[pos_par_raz[2]] = 3000;
-        grafico_GroupPush3D4.Value(true);
+        vista.grafico.GroupPush3D4 = true;
         aggancio_aggiorna_risultati = [this] { ++ridisegni; };
     }
     ~Ricalcolo() override { test::azzera_stato_programma(); }
@@ -123,14 +122,14 @@ TEST_F(Ricalcolo, RifiutiELaSostanzaSeccaAssente) {
     apporti[pos_par_raz[1]] = 20;
 
     const char* tasti = "Non procedo nel ricalcolo se gli apporti non sono della razione totale";
-    grafico_GroupPush3D4.Value(false);
+    vista.grafico.GroupPush3D4 = false;
     dialoghi.avviso(tasti);
     fabbis_ricalc();
-    grafico_GroupPush3D4.Value(true);
+    vista.grafico.GroupPush3D4 = true;
     mix_in_modifica = 1;
     dialoghi.avviso(tasti);
     fabbis_ricalc();
-    grafico_GroupPush3D12.Value(true);
+    vista.grafico.GroupPush3D12 = true;
     pos_par_raz[105] = 0;
     dialoghi.avviso("Non procedo perchè non è attivo uno dei seguenti parametri : PG, Zuc, F/C, NDFd, NSCc, PGdegr, "
                     "PGbypass");

@@ -1,0 +1,25 @@
+// Orchestration: reaches the set feeds (sets), the ration engine (engine)
+// and the requirement engine (requirements) to wire their hooks.
+#include "core/collegamenti.h"
+
+#include "engine/razione.h"
+#include "engine/stato.h"
+#include "requirements/caratteristiche_gruppo.h"
+#include "requirements/ricalcolo.h"
+
+namespace mangora {
+
+void collega_sottosistemi() {
+    // The set's feed commands into the ration engine.
+    aggancio_chiama_kg_importa = chiama_kg_importa;
+    aggancio_chiama_kg_mix_importa = chiama_kg_mix_importa;
+    aggancio_kg_d_registra = kg_d_registra;
+    aggancio_riapri_set_razioni = riapri_set_razioni;
+    aggancio_attiva_razione = attiva_razione;
+    // The ration engine into the requirement engine.
+    aggancio_Posiz_campi = Posiz_campi;
+    aggancio_chiamafab_inpu = chiamafab_inpu;
+    aggancio_fabbis_ricalc = fabbis_ricalc;
+}
+
+}  // namespace mangora
