@@ -7,6 +7,8 @@ void azzera_stato_engine() {
     apporti.fill(0);
     fabbisogni_attivi.fill(0);
     for (auto& r : valori_alimenti) r.fill(0);
+    ordine_vis.fill(0);
+    n_righe_vis = 0;
     aggancio_chiama_kg_importa = nullptr;
     aggancio_chiama_kg_mix_importa = nullptr;
     aggancio_kg_d_registra = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared state of the ration engine.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,10 @@ inline std::array<float, 211> fabbisogni_attivi{};
 // ration parameter position 0..200); the formula-into-feed transfer borrows
 // rows 2 to 4 as scratch, indexed by kind and field.
 inline std::array<std::array<float, 201>, 231> valori_alimenti{};
+// Display order of the ration mask: the feed slot shown at each display
+// index; indices 1..n_righe_vis are the feeds shown, the mixes follow.
+inline std::array<std::int16_t, 221> ordine_vis{};
+inline std::int16_t n_righe_vis = 0;
 // Engine procedures the feed commands call, installed by the engine:
 // the stored quantities of the active group into `apporti` unconverted,
 // a mix's share spread over its feeds in `apporti`, the store of the active
