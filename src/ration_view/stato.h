@@ -30,6 +30,11 @@ inline std::array<std::string, 30> rapporto_righe_indicatori;
 // complete ration shown while a mix is under edit).
 inline ui::SSRibbon grafico_GroupPush3D4;
 inline ui::SSRibbon grafico_GroupPush3D12;
+// Per visible row 1..50 of the window: the position in the ration parameter
+// list of the row shown there. The window's caption, held here until the
+// window owns it.
+inline std::array<std::int16_t, 51> par_riga_grafico{};
+inline std::string caption_grafico;
 // Redraws every result row of the window (aggiorna_risultati); installed by the window.
 inline std::function<void()> aggancio_aggiorna_risultati;
 
