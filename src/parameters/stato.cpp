@@ -35,6 +35,7 @@ void azzera_stato_parameters() {
     n_campi_stampa = 0;
     lista_par_filtro.clear();
     tabella_combo.clear();
+    righe_sospette_calcolati.fill(false);
 }
 
 }  // namespace mangora
