@@ -27,6 +27,14 @@ inline std::array<std::array<float, 201>, 231> valori_alimenti{};
 // index; indices 1..n_righe_vis are the feeds shown, the mixes follow.
 inline std::array<std::int16_t, 221> ordine_vis{};
 inline std::int16_t n_righe_vis = 0;
+// While a configuration mode is active: what is configured (the category
+// number in modes 32 to 36).
+inline double tot_kg_tq = 0;
+// Painters of the mask windows, installed by them: row labels of the
+// current mask (parametri), its numbers (visualnum1), its texts (visualtext).
+inline std::function<void()> aggancio_parametri;
+inline std::function<void()> aggancio_visualnum1;
+inline std::function<void()> aggancio_visualtext;
 // Engine procedures the feed commands call, installed by the engine:
 // the stored quantities of the active group into `apporti` unconverted,
 // a mix's share spread over its feeds in `apporti`, the store of the active

@@ -6,6 +6,7 @@
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "masks/stato.h"
+#include "parameters/ordine_parametri.h"
 #include "parameters/stato.h"
 #include "platform/ui/dialoghi.h"
 
@@ -20,17 +21,6 @@ void passi_comuni() {
     std::fill(flag_calcolato.begin() + 1, flag_calcolato.end(), 0.0f);
 }
 
-// The value that a code of "interne" names: 300 + slot calculated, 200 +
-// slot pure, 100 + slot input (so 300 is pure slot 100, 200 input slot 100).
-float valore_del_codice(int codice) {
-    const int k = codice > 300 ? 3 : codice > 200 ? 2 : 1;
-    const int slot = codice - 100 * k;
-    if (slot < 1 || slot > 100) throw Errore(err::indice_fuori_intervallo);
-    const int n = num_par_ord[k][slot];
-    if (n == 0) throw Errore(err::indice_fuori_intervallo);
-    return valori_masc[k][n];
-}
-
 // Whether the formula of the calculated parameter at mask position p reads
 // a value that is 0. A parameter without its "interne" record is an error.
 bool manca_un_dato(int p) {
@@ -40,7 +30,8 @@ bool manca_un_dato(int p) {
     for (int i = primo_codice; i <= ultimo_codice; ++i) {
         const db::Valore v = tab_interne.leggi(i);
         if (v.null() || v.numero() == 0) return false;
-        if (valore_del_codice(static_cast<int>(v.numero())) == 0) return true;
+        const auto [tipo, n] = parametro_codice_interne(static_cast<int>(v.numero()));
+        if (valori_masc[tipo - 1][n] == 0) return true;
     }
     return false;
 }
