@@ -75,7 +75,9 @@ TEST_F(SchedaPdf, CodiciNonSempliciOSenzaFileRifiutati) {
     std::filesystem::create_directories(cartella.file("DataBase/a"));
     std::ofstream(cartella.file("DataBase/a/b.pdf")) << "%PDF";
     std::ofstream(cartella.file("x.pdf")) << "%PDF";
-    for (const std::string codice : {"../x", "a/b", "a\\b", "c:x", "", "..", "F002"}) {
+    // A sheet that is a link to a file outside the folder.
+    std::filesystem::create_symlink(cartella.file("x.pdf"), cartella.file("DataBase/fuori.pdf"));
+    for (const std::string codice : {"../x", "a/b", "a\\b", "c:x", "", "..", "F002", "fuori"}) {
         SCOPED_TRACE(codice);
         set_con_codice(db::Valore(codice));
         DialoghiScriptati d;
