@@ -84,4 +84,14 @@ void Apri_db2() {
     });
 }
 
+bool cerca_riga_parametro(db::Recordset& t, int n) {
+    t.indice("n");
+    t.seek("=", db::Valore(n));
+    if (!t.nomatch()) return true;
+    avviso("Non posso completare la procedura perchè non si trova il numero del parametro.\r"
+           "Rivedere il numer dei singoli parametri attraverso configura/nomi parametri",
+           "Messaggio");
+    return false;
+}
+
 }  // namespace mangora

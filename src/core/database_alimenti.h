@@ -27,6 +27,11 @@ struct HandleDbAlimenti {
 };
 HandleDbAlimenti handle_db_alimenti(const std::string& quale);
 
+// Seeks row `n` of a parameter definition table on its index "n"; when the
+// row is missing, tells the user to review the parameter numbers and
+// returns false.
+bool cerca_riga_parametro(db::Recordset& t, int n);
+
 // The companion workbook of a feed database: its file name without folder,
 // with ".xlsx" in place of the last four characters (".mdb").
 std::string nome_foglio_compagno(const std::string& percorso_db);

@@ -54,15 +54,8 @@ void metti_in_ordine(const ParametroPuro& p) {
 bool scrivi_parametri_puri_nrc2001() {
     if (in_ord_par("PAF-NRC")) return false;
     db::Recordset& t = tab_param[3];
-    t.indice("n");
     for (const auto& p : parametri_nrc2001) {
-        t.seek("=", p.n);
-        if (t.nomatch()) {
-            avviso("Non posso completare la procedura perchè non si trova il numero del parametro.\r"
-                   "Rivedere il numer dei singoli parametri attraverso configura/nomi parametri",
-                   "Messaggio");
-            return false;
-        }
+        if (!cerca_riga_parametro(t, p.n)) return false;
         t.edit();
         t(0) = p.nome;
         t(4) = p.abbreviazione;

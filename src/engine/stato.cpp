@@ -46,6 +46,7 @@ void azzera_stato_engine() {
                     &aggancio_visualnum1, &aggancio_passad_formatta})
         *f = nullptr;
     aggancio_Calcola_nrc_2001 = nullptr;
+    aggancio_visualtext = nullptr;
     aggancio_chiama_kg_mix_importa = nullptr;
     aggancio_Calcola_cncp_rumine = nullptr;
     riga_param_output = 0;

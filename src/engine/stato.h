@@ -160,6 +160,7 @@ inline std::function<void()> aggancio_aggiorna_risultati;
 inline std::function<void()> aggancio_Label_fabbis;
 inline std::function<void()> aggancio_parametri;
 inline std::function<void()> aggancio_visualnum1;
+inline std::function<void()> aggancio_visualtext;
 inline std::function<void()> aggancio_passad_formatta;  // passad then formatta_dato on riga_maschera
 inline int riga_param_output = 0;  // where the last labelling of the results stopped
 

@@ -29,6 +29,7 @@ void azzera_stato_masks() {
     }
     aggancio_inser_dati = nullptr;
     aggancio_caption_finestra = nullptr;
+    etichette_maschera.fill({});
 }
 
 }  // namespace mangora

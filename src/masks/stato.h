@@ -48,6 +48,9 @@ inline std::function<void()> aggancio_inser_dati;
 // Sets the caption of mask window i; installed by the mask windows, nothing
 // happens while none is shown.
 inline std::function<void(int, const std::string&)> aggancio_caption_finestra;
+// Texts 0..5 of the configuration modes (in mode 36 element 1 is the ratio
+// list number "1" or "2").
+inline std::array<std::string, 6> etichette_maschera;
 
 void azzera_stato_masks();  // tests start from here
 

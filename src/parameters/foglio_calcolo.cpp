@@ -60,8 +60,8 @@ void Apri_foglio(int modo, const std::string& file) {
 // Whatever stops the save, the names are lost and the user is told so; the
 // held workbook goes back to what external formulas want (the companion
 // read again from disk, or nothing), never left half-written.
-void scrivi_parametri_in_foglio(int riga, int prima_colonna, int quanti) {
-    bool riuscito = proteggi("scrivi_parametri_in_foglio", [&] {
+void salva_parametri_in_foglio(int riga, int prima_colonna, int quanti) {
+    try {
         avviso_ok("Devo aggiornare i nomi dei parametri nel foglio Excel.\rRispondi SI quando ti verrà chiesto di "
                   "sostituire il file esistente.",
                   "Configurazione");
@@ -79,8 +79,14 @@ void scrivi_parametri_in_foglio(int riga, int prima_colonna, int quanti) {
             throw Errore(e.numero(), std::string(e.what()) + "\r" + non_salvati);
         }
         Apri_foglio(formule_esterne_attive, "");
-    });
-    if (!riuscito && foglio_aperto == 1) Apri_foglio(formule_esterne_attive, "");
+    } catch (...) {
+        if (foglio_aperto == 1) Apri_foglio(formule_esterne_attive, "");
+        throw;
+    }
+}
+
+void scrivi_parametri_in_foglio(int riga, int prima_colonna, int quanti) {
+    proteggi("scrivi_parametri_in_foglio", [&] { salva_parametri_in_foglio(riga, prima_colonna, quanti); });
 }
 
 }  // namespace mangora

@@ -12,6 +12,9 @@ void Apri_foglio(int modo, const std::string& file);
 // Writes testi_foglio(1..quanti) into row `riga` from `prima_colonna` of the
 // companion workbook and saves it.
 void scrivi_parametri_in_foglio(int riga, int prima_colonna, int quanti);
+// The same, for a caller that makes it part of larger writes: a failure is
+// thrown (the held workbook restored as above) instead of reported.
+void salva_parametri_in_foglio(int riga, int prima_colonna, int quanti);
 
 // Layout of the companion workbook's first sheet. Rows 1 to 3 and the
 // columns not named here belong to the user.

@@ -44,6 +44,13 @@ std::string* ordine_base_par(int tipo) {
 
 std::string testo_slot(const std::string& ordine, int slot) { return sottotesto(ordine, 8 * slot - 8, 8); }
 
+ParametroInterne parametro_codice_interne(int codice) {
+    const int k = codice > 300 ? 3 : codice > 200 ? 2 : 1;
+    const int slot = codice - 100 * k;
+    if (slot < 1 || slot > 100 || num_par_ord[k][slot] == 0) throw Errore(err::indice_fuori_intervallo);
+    return {k + 1, num_par_ord[k][slot]};
+}
+
 bool contiene(const std::string& testo, const std::string& cercato) {
     return !testo.empty() && testo.find(cercato) != std::string::npos;
 }

@@ -17,6 +17,16 @@ void num_par(int tipo, std::string& abbreviazione, int n);
 // parameter code of its slot (kind 2 input, 4 calculated) at row `valore`.
 void num_par2(std::string& abbreviazione, int tipo, int valore);
 
+// The parameter that a code of table "interne" names: 300 + slot a
+// calculated, 200 + slot a pure, 100 + slot an input parameter (so 300 is
+// pure slot 100 and 200 input slot 100), its number through num_par_ord.
+// Error 9 for a slot out of range or without a parameter.
+struct ParametroInterne {
+    int tipo;  // 2 input, 3 pure, 4 calculated
+    int n;
+};
+ParametroInterne parametro_codice_interne(int codice);
+
 // The abbreviation in its slot form: filled with trailing blanks to 8
 // characters, a longer one kept whole.
 std::string abbreviazione_8(std::string abbreviazione);

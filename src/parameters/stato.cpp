@@ -31,6 +31,11 @@ void azzera_stato_parameters() {
     for (auto* a : {&slot_par_raz, &tipo_par_raz, &esp_alim_raz, &esp_concentr, &pos_par_raz}) a->fill(0);
     riga_par_ottimizzazione = 0;
     categoria_par_raz = 0;
+    campi_stampa.fill(0);
+    n_campi_stampa = 0;
+    lista_par_filtro.clear();
+    tabella_combo.clear();
+    righe_sospette_calcolati.fill(false);
 }
 
 }  // namespace mangora

@@ -50,6 +50,20 @@ inline std::array<std::int16_t, 201> esp_concentr{};   // concentration display 
 inline std::int16_t riga_par_ottimizzazione = 0;       // row of input parameter 6, the price
 inline float categoria_par_raz = 0;                    // category of the last list built
 
+// Print ratio list of the report being configured or printed: ratio
+// numbers 1..20 (positions in "rap_stmp") in print order, 0 after the end.
+inline std::array<std::int16_t, 21> campi_stampa{};
+inline std::int16_t n_campi_stampa = 0;
+// The view filter: abbreviations separated by blanks, a blank at each end.
+inline std::string lista_par_filtro;
+// The value-list table of the classification field under the cursor.
+inline std::string tabella_combo;
+
+// Rows 1..40 of the calculated-values mask window (mask 4) that the check
+// of calculated parameters marks as suspect, to be painted with colour
+// slot 24; held here until the mask windows own their row boxes.
+inline std::array<bool, 41> righe_sospette_calcolati{};
+
 // The one workbook held open (see foglio_calcolo.h) and the companion workbook's switches.
 inline std::optional<sheet::Cartella> cartella_excel;  // the held workbook, while foglio_aperto = 1
 inline int foglio_aperto = 0;            // 1 while a workbook is held

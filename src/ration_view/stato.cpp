@@ -3,6 +3,8 @@
 namespace mangora {
 
 void azzera_stato_ration_view() {
+    par_riga_grafico.fill(0);
+    caption_grafico.clear();
     n_righe_modello = 0;
     nome_riga_corn.fill({});
     suffisso_riga_corn.fill({});

@@ -21,6 +21,12 @@ inline std::array<std::array<std::int16_t, 5>, 51> regole_score{};
 // power of ten in its last two ("007-NDF-02"). The window shows it.
 inline std::array<std::string, 30> rapporto_righe_indicatori;
 
+// Per visible row 1..50 of the window: the position in the ration parameter
+// list of the row shown there. The window's caption, held here until the
+// window owns it.
+inline std::array<std::int16_t, 51> par_riga_grafico{};
+inline std::string caption_grafico;
+
 void azzera_stato_ration_view();  // tests start from here
 
 }  // namespace mangora

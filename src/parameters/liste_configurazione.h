@@ -1,0 +1,13 @@
+#pragma once
+// The parameter lists of the species order table and of table "interne",
+// loaded where the configuration modes edit them.
+
+namespace mangora {
+
+// Loads the row of the current configuration mode (32 "ordine", 33
+// "Sintetica" into MDIalimenti.Combo2; 34 "vinc_r", 35 "vinc_m" into the
+// numbers of mask 2; 36 "rapporti" + etichette_maschera(1) and 54, the
+// parameters read by a formula, into the texts of mask 1).
+void ord_par_raz_config();
+
+}  // namespace mangora
