@@ -16,6 +16,13 @@ inline std::array<double, 211> apporti{};
 // positions (1 = kg of dry matter); single, as the set stores it.
 inline std::array<float, 211> fabbisogni_attivi{};
 
+// Requirements of the active group: the "miscela" key of the row last
+// loaded, and 1 while the user has edited them and they are not stored.
+inline float chiave_fabcalc = 0;
+inline int fabbisogni_modificati = 0;
+// The active mix stored in the set ("oldraz"), read back by the workspaces.
+inline float mix_attivo_salvato = 0;
+
 void azzera_stato_engine();  // tests start from here
 
 }  // namespace mangora

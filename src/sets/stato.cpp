@@ -14,6 +14,10 @@ void azzera_stato_sets() {
     id_gruppo_attivo = 0;
     indice_gruppo_combo = 0;
     capi_piu_meno = 0;
+    file_set.clear();
+    titolo_file_set.clear();
+    errore_dialogo = 0;
+    aggancio_kg_d_registra = nullptr;
 }
 
 }  // namespace mangora

@@ -2,6 +2,7 @@
 // Shared state of the set files and groups: the open set database with the
 // table handles that stay open while it is open, and the active group.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/db/db.h"
@@ -30,6 +31,17 @@ inline std::string nome_gruppo_attivo;
 inline float id_gruppo_attivo = 0;
 inline float indice_gruppo_combo = 0;
 inline double capi_piu_meno = 0;
+
+// The open set file: full path (empty for a set without a file) and name
+// without folder; the error number of the last file dialog (32755 cancel).
+inline std::string file_set;
+inline std::string titolo_file_set;
+inline int errore_dialogo = 0;
+inline constexpr int errore_annullato = 32755;
+
+// ---- Hooks into the ration engine, wired when it lands. ----
+// salva_online: stores the active group's quantities (kg_d_registra).
+inline std::function<void()> aggancio_kg_d_registra;
 
 void azzera_stato_sets();  // tests start from here
 
