@@ -17,7 +17,9 @@ void azzera_stato_sets() {
     file_set.clear();
     titolo_file_set.clear();
     errore_dialogo = 0;
-    aggancio_kg_d_registra = nullptr;
+    for (auto* f : {&aggancio_kg_d_registra, &aggancio_nomi_alimenti, &aggancio_dss_alimenti,
+                    &aggancio_ricalcola_alimenti_razione})
+        *f = nullptr;
 }
 
 }  // namespace mangora

@@ -37,11 +37,16 @@ inline double capi_piu_meno = 0;
 inline std::string file_set;
 inline std::string titolo_file_set;
 inline int errore_dialogo = 0;
-inline constexpr int errore_annullato = 32755;
 
-// ---- Hooks into the ration engine, wired when it lands. ----
+// ---- Hooks into the set feeds and the ration engine, wired when they land. ----
 // salva_online: stores the active group's quantities (kg_d_registra).
 inline std::function<void()> aggancio_kg_d_registra;
+// Apri_formu: the set's feed list (nomi_alimenti) and feed values (dss_alimenti).
+inline std::function<void()> aggancio_nomi_alimenti;
+inline std::function<void()> aggancio_dss_alimenti;
+// The upgrade of an old set during "Richiama": the nutritive values of every
+// feed of the set computed again (ricalcola_alimenti_razione).
+inline std::function<void()> aggancio_ricalcola_alimenti_razione;
 
 void azzera_stato_sets();  // tests start from here
 
