@@ -13,6 +13,7 @@
 #include "requirements/stato.h"
 #include "requirements/tecnici.h"
 #include "sets/comandi_set.h"
+#include "sets/manutenzione_set.h"
 
 namespace mangora {
 
@@ -305,16 +306,17 @@ void FormMDIalimenti::progetta_menu() {
 
     menu_set(set_razioni);
     menu_set(set_formule);
+    Setta_num_raz_uso.Click = [] { mangora::Setta_num_raz_uso(); };
+    Setta_num_raz_base.Click = [] { mangora::Setta_num_raz_base(); };
 
     for (ui::Menu* m :
          {&tutti_i_parametri, &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
           &Calcolo_manuale, &apri_razione, &Edita_fabbisogni, &Edita_alimenti, &Ottimizzazione, &Copia_mix,
           &Sostituisci_alimento, &Ragione_sociale, &Esporta_razione_db, &Costi_consumi, &output_razione,
-          &compatta_file_razioni_uso, &Ripara_file_razioni_uso, &tutti_i_parametri_f, &parametri_fondamentali_f,
+          &tutti_i_parametri_f, &parametri_fondamentali_f,
           &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &Calcolo_manuale_f,
           &Apri_ultima_formula, &edita_vincoli, &Edita_alimenti_f, &Ottimizzazione_f, &Copia_mix_f,
-          &Sostituisci_alimento_f, &Ragione_sociale_f, &Esporta_formula, &Output_formula, &Compatta_file_formule_uso,
-          &Ripara_file_formule_uso, &Setta_num_raz_uso, &Setta_num_raz_base, &Apri_2db, &Apri_2db_importa,
+          &Sostituisci_alimento_f, &Ragione_sociale_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
           &Importa_esporta_DB_Internet, &aggiorna_data_base, &Stampa_certificato})
         non_ancora(*m);
 }
@@ -330,7 +332,9 @@ void FormMDIalimenti::menu_set(const TipoSet& t) {
          {Comando{r ? Nuova_razione : Nuova_formula, nuovo_set}, Comando{r ? Richiama_razione : Richiama_formula, richiama_set},
           Comando{r ? salva_razione : Salva_formula, [](const TipoSet& k) { salva_set(k); }},
           Comando{r ? Salva_r_nome : Salva_f_nome, [](const TipoSet& k) { salva_set_con_nome(k); }},
-          Comando{r ? Chiudi_razione : Chiudi_formula, chiudi_set}})
+          Comando{r ? Chiudi_razione : Chiudi_formula, chiudi_set},
+          Comando{r ? compatta_file_razioni_uso : Compatta_file_formule_uso, compatta_set_uso},
+          Comando{r ? Ripara_file_razioni_uso : Ripara_file_formule_uso, ripara_set_uso}})
         voce.Click = [&t, comando] { comando(t); };
 }
 
