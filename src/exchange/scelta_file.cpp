@@ -1,9 +1,9 @@
 #include "exchange/scelta_file.h"
 
-#include <cctype>
 #include <string>
 
 #include "core/avvisi.h"
+#include "core/valori_nutritivi/classi.h"
 #include "main_window/mdi_alimenti.h"
 #include "sets/stato.h"
 
@@ -11,16 +11,11 @@ namespace mangora {
 
 namespace {
 
-std::string maiuscole(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The last four characters of the title against "." + DefaultExt, letter
 // case ignored; a shorter title never matches.
 bool estensione_giusta(const ui::CommonDialog& d) {
     const std::string& t = d.FileTitle;
-    return t.size() >= 4 && maiuscole(t.substr(t.size() - 4)) == "." + maiuscole(d.DefaultExt);
+    return t.size() >= 4 && classi::maiuscolo(t.substr(t.size() - 4)) == "." + classi::maiuscolo(d.DefaultExt);
 }
 
 // Shows the dialog until a name of the caller's extension or a cancel

@@ -12,6 +12,7 @@
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 #include "requirements/tecnici.h"
+#include "sets/area_lavoro.h"
 #include "sets/comandi_set.h"
 #include "sets/manutenzione_set.h"
 
@@ -306,16 +307,19 @@ void FormMDIalimenti::progetta_menu() {
 
     menu_set(set_razioni);
     menu_set(set_formule);
+    Calcolo_manuale.Click = [] { mangora::Calcolo_manuale(); };
+    Calcolo_manuale_f.Click = [] { mangora::Calcolo_manuale_f(); };
+    apri_razione.Click = [] { apri_ultimo_set(set_razioni); };
+    Apri_ultima_formula.Click = [] { apri_ultimo_set(set_formule); };
     Setta_num_raz_uso.Click = [] { mangora::Setta_num_raz_uso(); };
     Setta_num_raz_base.Click = [] { mangora::Setta_num_raz_base(); };
 
     for (ui::Menu* m :
          {&tutti_i_parametri, &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
-          &Calcolo_manuale, &apri_razione, &Edita_fabbisogni, &Edita_alimenti, &Ottimizzazione, &Copia_mix,
+          &Edita_fabbisogni, &Edita_alimenti, &Ottimizzazione, &Copia_mix,
           &Sostituisci_alimento, &Ragione_sociale, &Esporta_razione_db, &Costi_consumi, &output_razione,
           &tutti_i_parametri_f, &parametri_fondamentali_f,
-          &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &Calcolo_manuale_f,
-          &Apri_ultima_formula, &edita_vincoli, &Edita_alimenti_f, &Ottimizzazione_f, &Copia_mix_f,
+          &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &edita_vincoli, &Edita_alimenti_f, &Ottimizzazione_f, &Copia_mix_f,
           &Sostituisci_alimento_f, &Ragione_sociale_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
           &Importa_esporta_DB_Internet, &aggiorna_data_base, &Stampa_certificato})
         non_ancora(*m);

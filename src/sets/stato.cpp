@@ -20,6 +20,7 @@ void azzera_stato_sets() {
     for (auto* f : {&aggancio_kg_d_registra, &aggancio_nomi_alimenti, &aggancio_dss_alimenti,
                     &aggancio_ricalcola_alimenti_razione})
         *f = nullptr;
+    aggancio_calcolo_manuale = {};
 }
 
 }  // namespace mangora

@@ -48,6 +48,23 @@ inline std::function<void()> aggancio_dss_alimenti;
 // feed of the set computed again (ricalcola_alimenti_razione).
 inline std::function<void()> aggancio_ricalcola_alimenti_razione;
 
+// Calcolo_manuale (the ration and formula workspace): the steps that the
+// ration engine, the mask windows and the ration characteristics window
+// own, in the order the entry runs them.
+struct AgganciCalcoloManuale {
+    std::function<void()> azzera_grafico;        // requirement boxes "0", model warnings and rows, CNCPS released
+    std::function<void()> gridvis;               // result grid and the panel's ration tool bar (picture2_razione)
+    std::function<void()> Setta_gap_salta;       // display order of the feeds
+    std::function<void()> Richiama_gruppo;       // the group's requirements, quantities and base ration
+    std::function<void()> premi_cncps;           // a CNCPS profile in a ration set
+    std::function<void()> masc_razione;          // the ration mask and the mix list (combo1_opzioni)
+    std::function<void(const std::string&)> grafico;  // beside mask window 2, with this caption
+    std::function<void()> range_minmax;
+    std::function<void()> primo_calcolo;         // quantities, calculation, results, focus
+    std::function<void()> formula;               // formula entry: switches released; at the end the traditional model
+};
+inline AgganciCalcoloManuale aggancio_calcolo_manuale;
+
 void azzera_stato_sets();  // tests start from here
 
 }  // namespace mangora

@@ -166,7 +166,7 @@ TEST_F(FinestraPrincipale, EsciSenzaModificheLasciaIlFoglioSenzaDomande) {
 }
 
 TEST_F(FinestraPrincipale, IComandiNonAncoraPresentiLoDicono) {
-    for (ui::Menu* m : {&MDIalimenti.Costi_consumi, &MDIalimenti.Calcolo_manuale_f, &MDIalimenti.fibra_f}) {
+    for (ui::Menu* m : {&MDIalimenti.Costi_consumi, &MDIalimenti.Ottimizzazione_f, &MDIalimenti.fibra_f}) {
         DialoghiScriptati d;
         d.avviso("Funzione non ancora disponibile");
         m->Click();

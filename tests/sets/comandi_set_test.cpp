@@ -8,6 +8,7 @@
 #include "exchange/scelta_file.h"
 #include "main_window/stato.h"
 #include "platform/file_testo.h"
+#include "sets/area_lavoro.h"
 #include "set_di_prova.h"
 #include "sets/database_set.h"
 #include "sets/stato.h"
@@ -43,13 +44,17 @@ protected:
             m->Click = [] { ++aree_aperte; };
         MDIalimenti.Command1.Click = [this] { ++pannello; };
     }
+    // The window's own handlers back for the next test.
+    static void ripristina() {
+        MDIalimenti.Calcolo_manuale.Click = [] { Calcolo_manuale(); };
+        MDIalimenti.Calcolo_manuale_f.Click = [] { Calcolo_manuale_f(); };
+        MDIalimenti.Command1.Click = [] { MDIalimenti.Command1_Click(); };
+    }
     ~ComandiSet() override {
         EXPECT_TRUE(dialoghi.finiti());
         prova_prima_di_rinominare = nullptr;
         aree_aperte = 0;
-        MDIalimenti.Calcolo_manuale.Click = nullptr;
-        MDIalimenti.Calcolo_manuale_f.Click = nullptr;
-        MDIalimenti.Command1.Click = [] { MDIalimenti.Command1_Click(); };
+        ripristina();
     }
     // A set file of the folder, made from the current layout with one group.
     std::string set_file(const std::string& nome, const std::string& gruppo) {
