@@ -12,6 +12,7 @@
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 #include "requirements/tecnici.h"
+#include "sets/area_fabbisogni.h"
 #include "sets/area_lavoro.h"
 #include "sets/comandi_set.h"
 #include "sets/manutenzione_set.h"
@@ -268,7 +269,7 @@ void FormMDIalimenti::progetta_menu() {
     voce(Compatta_file_formule_uso, "Compatta_file_formule_uso", "Compatta file set formule in uso", &Formule);
     voce(Ripara_file_formule_uso, "Ripara_file_formule_uso", "Ripara file set formule in uso", &Formule);
     voce(Obiettivo, "Obiettivo", "Obiettivo", &Formule);
-    voce(edita_vincoli, "edita_vincoli", "Edita obiettivi", &Obiettivo);
+    voce(edita_vincoli, "edita_vincoli", "Edita vincoli formule", &Obiettivo);
     voce(aggiungi_alimenti_f, "aggiungi_alimenti_f", "M&aterie prime", &Formule);
     voce(Edita_alimenti_f, "Edita_alimenti_f", "&Edita materie prime", &Formule);
     voce(Nascondi_visualizza_f, "Nascondi_visualizza_f", "Selezione parametri in visualizzazione", &Formule);
@@ -307,6 +308,8 @@ void FormMDIalimenti::progetta_menu() {
 
     menu_set(set_razioni);
     menu_set(set_formule);
+    Edita_fabbisogni.Click = [] { mangora::Edita_fabbisogni(); };
+    edita_vincoli.Click = [] { mangora::edita_vincoli(); };
     Calcolo_manuale.Click = [] { mangora::Calcolo_manuale(); };
     Calcolo_manuale_f.Click = [] { mangora::Calcolo_manuale_f(); };
     apri_razione.Click = [] { apri_ultimo_set(set_razioni); };
@@ -316,10 +319,10 @@ void FormMDIalimenti::progetta_menu() {
 
     for (ui::Menu* m :
          {&tutti_i_parametri, &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
-          &Edita_fabbisogni, &Edita_alimenti, &Ottimizzazione, &Copia_mix,
+          &Edita_alimenti, &Ottimizzazione, &Copia_mix,
           &Sostituisci_alimento, &Ragione_sociale, &Esporta_razione_db, &Costi_consumi, &output_razione,
           &tutti_i_parametri_f, &parametri_fondamentali_f,
-          &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &edita_vincoli, &Edita_alimenti_f, &Ottimizzazione_f, &Copia_mix_f,
+          &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &Edita_alimenti_f, &Ottimizzazione_f, &Copia_mix_f,
           &Sostituisci_alimento_f, &Ragione_sociale_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
           &Importa_esporta_DB_Internet, &aggiorna_data_base, &Stampa_certificato})
         non_ancora(*m);

@@ -8,6 +8,8 @@
 #include "main_window/funzione_non_disponibile.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
+#include "engine/stato.h"
+#include "masks/stato.h"
 #include "sets/comandi_set.h"
 #include "sets/fabbisogni_gruppo.h"
 #include "sets/gruppi.h"
@@ -64,7 +66,16 @@ void FormMDIalimenti::Combo1_Click() {
     }
     nome_nuovo_gruppo = nome;
     crea_nuovo_set(tipo_set_attivo());
-    Edita_fabbisogni.Click();
+    if (modo_formula == 0) Edita_fabbisogni.Click();
+    // The first group takes the chosen category and is stored; the set now
+    // has changes to save.
+    testi_masc[1][2] = categoria;
+    categoria_attiva = categoria;
+    salvafabbi(0, 1);
+    set_modificato = 1;
+    Calcolo_manuale.Click();
+    Option2.Value(true);
+    sottostato = 6;
 }
 
 void FormMDIalimenti::Command2_Click() {

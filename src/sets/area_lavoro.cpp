@@ -24,10 +24,6 @@ namespace mangora {
 
 namespace {
 
-void chiama(const std::function<void()>& f) {
-    if (f) f();
-}
-
 // The first row of the list that holds the price (input parameter 6), else 2.
 std::int16_t riga_prezzo() {
     for (int r = 1; r <= n_param_raz; ++r)
@@ -37,7 +33,7 @@ std::int16_t riga_prezzo() {
 
 void entra_area_lavoro() {
     auto& a = aggancio_calcolo_manuale;
-    chiama(a.azzera_grafico);
+    chiama_aggancio(a.azzera_grafico);
     modo_lavoro = 8;
     modo_precedente = 8;
     combo_nomegr();
@@ -55,18 +51,18 @@ void entra_area_lavoro() {
             indice_gruppo_combo = static_cast<float>(i);
             break;
         }
-    chiama(a.gridvis);
+    chiama_aggancio(a.gridvis);
     MDIalimenti.Picture2.Enabled(true);
-    chiama(aggancio_nomi_alimenti);
-    chiama(aggancio_dss_alimenti);
-    chiama(a.Setta_gap_salta);
+    chiama_aggancio(aggancio_nomi_alimenti);
+    chiama_aggancio(aggancio_dss_alimenti);
+    chiama_aggancio(a.Setta_gap_salta);
     MDIalimenti.Label2.Caption(" File : " + titolo_file_set + " - Gruppo : " + nome_gruppo_attivo);
-    chiama(a.Richiama_gruppo);
+    chiama_aggancio(a.Richiama_gruppo);
     tab_classif[1].indice("gruppo");
     tab_classif[1].seek("=", id_gruppo_attivo);
     if (!tab_classif[1].nomatch() && !tab_classif[1](2).null()) MDIalimenti.Label5.Caption(tab_classif[1](2).testo());
-    if (modo_formula == 0 && classi::maiuscolo(tecnico_attivo.substr(0, 5)) == "CNCPS") chiama(a.premi_cncps);
-    chiama(a.masc_razione);
+    if (modo_formula == 0 && classi::maiuscolo(tecnico_attivo.substr(0, 5)) == "CNCPS") chiama_aggancio(a.premi_cncps);
+    chiama_aggancio(a.masc_razione);
     masc_attiva = 2;
     if (riga_par_ottimizzazione == 0) riga_par_ottimizzazione = riga_prezzo();
     const int r = riga_par_ottimizzazione;
@@ -74,11 +70,11 @@ void entra_area_lavoro() {
         a.grafico(std::string(modo_formula != 0 ? "Caratteristiche Formula " : "Caratteristiche Razione ") +
                   "- Ottimizza su: " + nome_breve_par[tipo_par_raz[r]][slot_par_raz[r]]);
     mix_attivo = mix_attivo_salvato;
-    chiama(a.range_minmax);
+    chiama_aggancio(a.range_minmax);
     const bool miscela = mix_attivo > 0 && mix_attivo < 11;
     if (miscela) MDIalimenti.Copia_mix.Enabled(true);
     mix_in_modifica = miscela ? 1 : 0;
-    chiama(a.primo_calcolo);
+    chiama_aggancio(a.primo_calcolo);
     masc_attiva = 2;
 }
 
@@ -88,7 +84,7 @@ void Calcolo_manuale() { proteggi("Mdi_calcolo_manuale_click", entra_area_lavoro
 
 void Calcolo_manuale_f() {
     modo_formula = 1;
-    chiama(aggancio_calcolo_manuale.formula);
+    chiama_aggancio(aggancio_calcolo_manuale.formula);
     MDIalimenti.Calcolo_manuale.Click();
 }
 

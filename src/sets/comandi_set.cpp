@@ -291,8 +291,8 @@ void Apri_formu(const TipoSet& t) {
         menu_aperta(t);
         ui::Screen.MousePointer(ui::vbHourglass);
         if (modo_lavoro == 9) return;
-        if (aggancio_nomi_alimenti) aggancio_nomi_alimenti();
-        if (aggancio_dss_alimenti) aggancio_dss_alimenti();
+        chiama_aggancio(aggancio_nomi_alimenti);
+        chiama_aggancio(aggancio_dss_alimenti);
         ui::Screen.MousePointer(ui::vbDefault);
     });
 }

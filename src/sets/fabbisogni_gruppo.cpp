@@ -194,7 +194,7 @@ void salva_online() {
     proteggi("salva_online", [] {
         if (MDIalimenti.GroupPush3D3.Value() && fabbisogni_modificati == 1) salva_fab();
         gruppo_oldraz_registra();
-        if (aggancio_kg_d_registra) aggancio_kg_d_registra();
+        chiama_aggancio(aggancio_kg_d_registra);
     });
 }
 

@@ -21,6 +21,7 @@ void azzera_stato_sets() {
                     &aggancio_ricalcola_alimenti_razione})
         *f = nullptr;
     aggancio_calcolo_manuale = {};
+    aggancio_edita_fabbisogni = {};
 }
 
 }  // namespace mangora

@@ -39,6 +39,10 @@ inline std::string titolo_file_set;
 inline int errore_dialogo = 0;
 
 // ---- Hooks into the set feeds and the ration engine, wired when they land. ----
+// Runs a hook; one not wired yet does nothing.
+inline void chiama_aggancio(const std::function<void()>& f) {
+    if (f) f();
+}
 // salva_online: stores the active group's quantities (kg_d_registra).
 inline std::function<void()> aggancio_kg_d_registra;
 // Apri_formu: the set's feed list (nomi_alimenti) and feed values (dss_alimenti).
@@ -64,6 +68,17 @@ struct AgganciCalcoloManuale {
     std::function<void()> formula;               // formula entry: switches released; at the end the traditional model
 };
 inline AgganciCalcoloManuale aggancio_calcolo_manuale;
+
+// Edita_fabbisogni and masc_fabbis (the requirements workspace): the mask
+// windows' and the characteristics window's steps.
+struct AgganciEditaFabbisogni {
+    std::function<void()> disattiva_grafico;     // the characteristics window off
+    std::function<void()> picture2_fabb;         // the panel's tool bar of the requirements mode
+    std::function<void(int)> costruisci_maschera;  // mask window m laid out, shown and focused
+    std::function<void()> dispcalcolati;         // recalculation and display of the masks
+    std::function<void(bool)> categoria_primo_gruppo;  // row 2 of mask 1: list opened (true) or emptied
+};
+inline AgganciEditaFabbisogni aggancio_edita_fabbisogni;
 
 void azzera_stato_sets();  // tests start from here
 
