@@ -51,7 +51,7 @@ void crea_primo_gruppo() {
         for (int r = 2; r <= n_param_raz; ++r) valori_masc[3][r] = 0;
     }
     masc_fabbis();
-    if (aggancio_edita_fabbisogni.dispcalcolati) aggancio_edita_fabbisogni.dispcalcolati();
+    chiama_aggancio(aggancio_edita_fabbisogni.dispcalcolati);
     testi_masc[1][1] = nome;
     MDIalimenti.Combo2.AddItem(nome);
     MDIalimenti.Combo2.Text(nome);

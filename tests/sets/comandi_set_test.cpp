@@ -260,5 +260,26 @@ TEST_F(ComandiSet, SalvataggioFallitoLasciaIntattoIlFileDelSet) {
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// The panel's "Nuova" on a modified set: Cancel, or Yes and then a cancelled
+// save dialog, leave the set as it is and no new set pending.
+TEST_F(ComandiSet, NuovaDalPannelloNonProcedeSenzaSalvare) {
+    struct Caso {
+        int risposta;
+        bool dialogo;
+    };
+    for (const Caso& c : {Caso{ui::risposta_annulla, false}, Caso{ui::risposta_si, true}}) {
+        SCOPED_TRACE(c.risposta);
+        MDIalimenti.Option3.Value(true);
+        set_modificato = 1;
+        dialoghi.si_no_annulla("Razione modificata e non salvata. Salvare", c.risposta);
+        if (c.dialogo) dialoghi.file(std::nullopt);
+        MDIalimenti.Command1_Click();
+        EXPECT_EQ(sottostato, 0);
+        EXPECT_EQ(set_modificato, 1);
+        EXPECT_EQ(MDIalimenti.Combo1.ListCount(), 0);
+        EXPECT_TRUE(dialoghi.finiti());
+    }
+}
+
 }  // namespace
 }  // namespace mangora::test
