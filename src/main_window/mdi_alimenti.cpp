@@ -241,6 +241,8 @@ void FormMDIalimenti::progetta_menu() {
     voce(Ripara_file_razioni_uso, "Ripara_file_razioni_uso", "Ripara file set razioni in uso", &Razioni);
     voce(fabbisogni, "fabbisogni", "Fabbisogni ", &Razioni);
     voce(Edita_fabbisogni, "Edita_fabbisogni", "Edita Fabbisogni", &fabbisogni);
+    voce(Recupera_veri_fabbisogni, "Recupera_veri_fabbisogni", "Recupera veri fabbisogni", &fabbisogni);
+    voce(Sostituisci_fabbisogni, "Sostituisci_fabbisogni", "Sostituisci fabbisogni con dati razione", &fabbisogni);
     voce(Aggiungi_alimenti, "Aggiungi_alimenti", "&Alimenti razione", &Razioni);
     voce(Edita_alimenti, "Edita_alimenti", "&Edita alimenti ", &Razioni);
     voce(Nascondi_visualizza, "Nascondi_visualizza", "Selezione parametri in visualizzazione", &Razioni);
@@ -310,6 +312,8 @@ void FormMDIalimenti::progetta_menu() {
     menu_set(set_formule);
     Edita_fabbisogni.Click = [] { mangora::Edita_fabbisogni(); };
     edita_vincoli.Click = [] { mangora::edita_vincoli(); };
+    Recupera_veri_fabbisogni.Click = [] { mangora::Recupera_veri_fabbisogni(); };
+    Sostituisci_fabbisogni.Click = [] { mangora::Sostituisci_fabbisogni(); };
     Calcolo_manuale.Click = [] { mangora::Calcolo_manuale(); };
     Calcolo_manuale_f.Click = [] { mangora::Calcolo_manuale_f(); };
     apri_razione.Click = [] { apri_ultimo_set(set_razioni); };

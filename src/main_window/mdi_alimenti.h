@@ -44,7 +44,7 @@ public:
     ui::Menu Apri_2db, Apri_2db_importa, Importa_esporta_DB_Internet, aggiorna_data_base, Stampa_certificato;
     ui::Menu Razioni, Nuova_razione, Richiama_razione, apri_razione, salva_razione, Salva_r_nome, Chiudi_razione;
     ui::Menu compatta_file_razioni_uso, Ripara_file_razioni_uso;
-    ui::Menu fabbisogni, Edita_fabbisogni, Aggiungi_alimenti, Edita_alimenti, Ragione_sociale, Esporta_razione_db,
+    ui::Menu fabbisogni, Edita_fabbisogni, Recupera_veri_fabbisogni, Sostituisci_fabbisogni, Aggiungi_alimenti, Edita_alimenti, Ragione_sociale, Esporta_razione_db,
         output_razione, Costi_consumi, Copia_mix, Ottimizzazione, Sostituisci_alimento;
     ui::Menu Nascondi_visualizza, tutti_i_parametri, parametri_fondamentali, parametri_energetici, parametri_proteici,
         fibra, minerali;

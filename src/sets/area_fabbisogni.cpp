@@ -10,6 +10,7 @@
 #include "main_window/stato.h"
 #include "masks/stato.h"
 #include "parameters/stato.h"
+#include "platform/ui/ambiente.h"
 #include "platform/ui/dialoghi.h"
 #include "requirements/maschere_fabbisogni.h"
 #include "sets/fabbisogni_gruppo.h"
@@ -104,6 +105,34 @@ void Edita_fabbisogni() {
 void edita_vincoli() {
     modo_formula = 1;
     MDIalimenti.Edita_fabbisogni.Click();
+}
+
+void Recupera_veri_fabbisogni() {
+    if (modo_lavoro != 8) return;
+    auto& a = aggancio_edita_fabbisogni;
+    ui::Screen.MousePointer(ui::vbHourglass);
+    MDIalimenti.Edita_fabbisogni.Click();
+    calcola();
+    config_modificata = 1;
+    chiama_aggancio(a.riattiva_menu);
+    salvafabbi(0, 1);
+    config_modificata = 0;
+    chiama_aggancio(a.disattiva_maschere);
+    MDIalimenti.Calcolo_manuale.Click();
+    ui::Screen.MousePointer(ui::vbDefault);
+}
+
+void Sostituisci_fabbisogni() {
+    if (modo_lavoro != 8 || apporti[1] <= 0) {
+        avviso("Ora non è possibile utilizzare la procedura (calcolo razione non attivo o apporti razioni nulli.",
+               "Messaggio di aiuto");
+        return;
+    }
+    auto& a = aggancio_edita_fabbisogni;
+    chiama_aggancio(a.grafico_razione_completa);
+    for (int i = 1; i <= n_param_raz; ++i) fabbisogni_attivi[i] = static_cast<float>(apporti[i]);
+    salva_fab();
+    chiama_aggancio(a.mostra_fabbisogni);
 }
 
 void masc_fabbis() {

@@ -8,6 +8,11 @@ namespace mangora {
 void Edita_fabbisogni();
 // "Edita vincoli formule": the same for the targets of a formula set.
 void edita_vincoli();
+// In the ration workspace: the requirements computed again from the
+// group's characteristics and stored, back to the ration.
+void Recupera_veri_fabbisogni();
+// In the ration workspace: the requirements := the ration's supplies, stored.
+void Sostituisci_fabbisogni();
 // Lays out the four masks, in screen order 1, 2, 4, 3.
 void masc_fabbis();
 

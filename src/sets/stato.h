@@ -77,6 +77,13 @@ struct AgganciEditaFabbisogni {
     std::function<void(int)> costruisci_maschera;  // mask window m laid out, shown and focused
     std::function<void()> dispcalcolati;         // recalculation and display of the masks
     std::function<void(bool)> categoria_primo_gruppo;  // row 2 of mask 1: list opened (true) or emptied
+    // Recupera_veri_fabbisogni: the menus back, mask windows 1, 3 and 4 off.
+    std::function<void()> riattiva_menu;
+    std::function<void()> disattiva_maschere;
+    // Sostituisci_fabbisogni: the characteristics window on the theoretical
+    // requirements of the whole ration, then its requirements, deltas and gauges shown.
+    std::function<void()> grafico_razione_completa;
+    std::function<void()> mostra_fabbisogni;
 };
 inline AgganciEditaFabbisogni aggancio_edita_fabbisogni;
 

@@ -1,5 +1,7 @@
 #include "sets/area_lavoro.h"
 
+#include "sets/area_fabbisogni.h"
+
 #include "core/stato.h"
 #include "engine/stato.h"
 #include "main_window/stato.h"
@@ -114,6 +116,26 @@ TEST_F(AreaLavoro, UltimoSetSenzaSetApertoDimenticaIlFile) {
     EXPECT_FALSE(MDIalimenti.apri_razione.Enabled());
     EXPECT_FALSE(MDIalimenti.Formule.Enabled());
     EXPECT_FALSE(MDIalimenti.compatta_file_razioni_uso.Enabled());
+}
+
+TEST_F(AreaLavoro, FabbisogniSostituitiDagliApporti) {
+    due_gruppi();
+    dialoghi.avviso("Ora non è possibile utilizzare la procedura").avviso("Ora non è possibile");
+    Sostituisci_fabbisogni();  // not in the workspace
+    modo_lavoro = 8;
+    Sostituisci_fabbisogni();  // no dry matter in the ration
+    EXPECT_TRUE(dialoghi.finiti());
+
+    id_gruppo_attivo = 1;
+    chiave_fabcalc = 0;
+    campo_dati_par[2][1] = 1, campo_dati_par[4][22] = 22, campo_dati_par[2][6] = 6;
+    apporti[1] = 21.5, apporti[2] = 7.25, apporti[3] = 3;
+    Sostituisci_fabbisogni();
+    EXPECT_FLOAT_EQ(fabbisogni_attivi[2], 7.25);
+    auto r1 = db_set.query("SELECT \"1\", \"6\" FROM fabcalc1 WHERE gruppo = 1 AND miscela = 0");
+    EXPECT_FLOAT_EQ(r1(0).numero(), 21.5);
+    EXPECT_FLOAT_EQ(r1(1).numero(), 3);
+    EXPECT_FLOAT_EQ(db_set.query("SELECT \"22\" FROM fabcalc3 WHERE gruppo = 1 AND miscela = 0")(0).numero(), 7.25);
 }
 
 }  // namespace
