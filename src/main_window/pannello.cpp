@@ -13,6 +13,7 @@
 #include "sets/comandi_set.h"
 #include "sets/fabbisogni_gruppo.h"
 #include "sets/gruppi.h"
+#include "sets/stato.h"
 
 namespace mangora {
 
@@ -88,6 +89,7 @@ void FormMDIalimenti::Command3_Click() {
     if (!opzione_razione(Command3)) return;
     salva_online();
     salva_set_con_nome(tipo_set_attivo());
+    chiama_aggancio(aggancio_attiva_razione);
 }
 
 }  // namespace mangora

@@ -18,7 +18,7 @@ void azzera_stato_sets() {
     titolo_file_set.clear();
     errore_dialogo = 0;
     for (auto* f : {&aggancio_kg_d_registra, &aggancio_nomi_alimenti, &aggancio_dss_alimenti,
-                    &aggancio_ricalcola_alimenti_razione})
+                    &aggancio_ricalcola_alimenti_razione, &aggancio_attiva_razione})
         *f = nullptr;
     aggancio_calcolo_manuale = {};
     aggancio_edita_fabbisogni = {};

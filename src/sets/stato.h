@@ -45,6 +45,8 @@ inline void chiama_aggancio(const std::function<void()>& f) {
 }
 // salva_online: stores the active group's quantities (kg_d_registra).
 inline std::function<void()> aggancio_kg_d_registra;
+// The panel's "Salva": the active ration worked out again (attiva_razione).
+inline std::function<void()> aggancio_attiva_razione;
 // Apri_formu: the set's feed list (nomi_alimenti) and feed values (dss_alimenti).
 inline std::function<void()> aggancio_nomi_alimenti;
 inline std::function<void()> aggancio_dss_alimenti;

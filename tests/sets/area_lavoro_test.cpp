@@ -1,7 +1,5 @@
 #include "sets/area_lavoro.h"
 
-#include "sets/area_fabbisogni.h"
-
 #include "core/stato.h"
 #include "engine/stato.h"
 #include "main_window/stato.h"
@@ -9,6 +7,7 @@
 #include "parameters/stato.h"
 #include "requirements/stato.h"
 #include "set_di_prova.h"
+#include "sets/area_fabbisogni.h"
 #include "sets/comandi_set.h"
 #include "sets/stato.h"
 
