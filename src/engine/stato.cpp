@@ -39,7 +39,7 @@ void azzera_stato_engine() {
     ss_fabbisogno = 0;
     fabbisogni_modificati = 0;
     peso_vivo_gruppo = produzione_latte_mandria = grasso_latte_mandria = proteine_latte_mandria = 0;
-    for (auto* f : {&aggancio_gruppo_oldraz_attivi, &aggancio_chiama_kg_importa, &aggancio_kg_d_registra,
+    for (auto* f : {&aggancio_gruppo_oldraz_attivi, &aggancio_chiama_kg_importa, &aggancio_kg_d_registra, &aggancio_dss_alimenti,
                     &aggancio_riapri_set_razioni, &aggancio_attiva_razione, &aggancio_Posiz_campi,
                     &aggancio_chiamafab_inpu, &aggancio_salva_fab, &aggancio_fabbis_ricalc, &aggancio_cornell,
                     &aggancio_Param_output, &aggancio_aggiorna_risultati, &aggancio_Label_fabbis, &aggancio_parametri,

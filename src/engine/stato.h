@@ -172,6 +172,8 @@ inline int riga_param_output = 0;  // where the last labelling of the results st
 inline std::function<void()> aggancio_chiama_kg_importa;
 inline std::function<void(int)> aggancio_chiama_kg_mix_importa;
 inline std::function<void()> aggancio_kg_d_registra;
+// The feed values of the open set loaded for the engine (dss_alimenti).
+inline std::function<void()> aggancio_dss_alimenti;
 inline std::function<void()> aggancio_riapri_set_razioni;
 inline std::function<void()> aggancio_attiva_razione;
 

@@ -13,6 +13,10 @@
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 #include "requirements/tecnici.h"
+#include "sets/area_fabbisogni.h"
+#include "sets/area_lavoro.h"
+#include "sets/comandi_set.h"
+#include "sets/manutenzione_set.h"
 
 namespace mangora {
 
@@ -79,6 +83,7 @@ FormMDIalimenti::FormMDIalimenti() : ui::Form("MDIalimenti", Tipo::mdi) {
     progetta_menu();
     Esci.Click = [this] { Esci_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
+    Combo1.Click = [this] { Combo1_Click(); };
     // The school box: the chosen profile becomes the active one.
     Combo4.Click = [this] { tecnico_attivo = Combo4.Text(); };
     // In the profile deletion mode the group list lists the profiles.
@@ -205,8 +210,10 @@ void FormMDIalimenti::progetta_pannello() {
         metti(*this, *strumenti[i], ("Command3D" + std::to_string(i + 1)).c_str(), p, 4140 + 500.f * i,
               i == 0 ? 60 : 45, 500, 500);
 
-    for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command7, &Command5, &Command6})
-        non_ancora(*b);
+    for (ui::CommandButton* b : {&Command4, &Command7, &Command5, &Command6}) non_ancora(*b);
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
     for (ui::SSCommand* b : strumenti)
         if (b != &Command3D5) non_ancora(*b);
 }
@@ -217,6 +224,11 @@ void FormMDIalimenti::progetta_menu() {
         m.Caption(caption);
     };
     voce(file, "file", "Impostazioni", nullptr);
+    voce(Apri_2db, "Apri_2db", "Apri 2° DB ed esporta alimenti", &file);
+    voce(Apri_2db_importa, "Apri_2db_importa", "Apri 2° DB ed aggiorna dati o importa tutto ", &file);
+    voce(Importa_esporta_DB_Internet, "Importa_esporta_DB_Internet", "Importa/Esporta DB Internet", &file);
+    voce(aggiorna_data_base, "aggiorna_data_base", "Aggiorna data-base (da Ver. 5.0 a 5.1)", &file);
+    voce(Stampa_certificato, "Stampa_certificato", "Stampa certificato alimenti ", &file);
     voce(Esci, "Esci", "Esci", &file);
 
     voce(Razioni, "Razioni", "Razioni", nullptr);
@@ -224,6 +236,16 @@ void FormMDIalimenti::progetta_menu() {
     voce(Richiama_razione, "Richiama_razione", "Richiama", &Razioni);
     voce(apri_razione, "apri_razione", "Apri ultimo set di razioni", &Razioni);
     voce(salva_razione, "salva_razione", "Salva", &Razioni);
+    voce(Salva_r_nome, "Salva_r_nome", "Salva con nome", &Razioni);
+    voce(Chiudi_razione, "Chiudi_razione", "chiudi set di razioni", &Razioni);
+    voce(compatta_file_razioni_uso, "compatta_file_razioni_uso", "Compatta file set razioni in uso", &Razioni);
+    voce(Ripara_file_razioni_uso, "Ripara_file_razioni_uso", "Ripara file set razioni in uso", &Razioni);
+    voce(fabbisogni, "fabbisogni", "Fabbisogni ", &Razioni);
+    voce(Edita_fabbisogni, "Edita_fabbisogni", "Edita Fabbisogni", &fabbisogni);
+    voce(Recupera_veri_fabbisogni, "Recupera_veri_fabbisogni", "Recupera veri fabbisogni", &fabbisogni);
+    voce(Sostituisci_fabbisogni, "Sostituisci_fabbisogni", "Sostituisci fabbisogni con dati razione", &fabbisogni);
+    voce(Aggiungi_alimenti, "Aggiungi_alimenti", "&Alimenti razione", &Razioni);
+    voce(Edita_alimenti, "Edita_alimenti", "&Edita alimenti ", &Razioni);
     voce(Nascondi_visualizza, "Nascondi_visualizza", "Selezione parametri in visualizzazione", &Razioni);
     voce(tutti_i_parametri, "tutti_i_parametri", "Tutti i parametri", &Nascondi_visualizza);
     voce(parametri_fondamentali, "parametri_fondamentali", "Parametri fondamentali", &Nascondi_visualizza);
@@ -232,12 +254,27 @@ void FormMDIalimenti::progetta_menu() {
     voce(fibra, "fibra", "Fibra", &Nascondi_visualizza);
     voce(minerali, "minerali", "Minerali e vitamine", &Nascondi_visualizza);
     voce(Calcolo_manuale, "Calcolo_manuale", "Elaborazione razione ", &Razioni);
+    voce(Ottimizzazione, "Ottimizzazione", "Ottimizzazione", &Razioni);
+    voce(Copia_mix, "Copia_mix", "Gestione Mix/gruppi ", &Razioni);
+    voce(Sostituisci_alimento, "Sostituisci_alimento", "Sostituisci alimento", &Razioni);
+    voce(Ragione_sociale, "Ragione_sociale", "Ragione Sociale", &Razioni);
+    voce(Esporta_razione_db, "Esporta_razione_db", "Esporta razione nel DB", &Razioni);
+    voce(Costi_consumi, "Costi_consumi", "Analisi costi e consumi", &Razioni);
+    voce(output_razione, "output_razione", "Stampa", &Razioni);
 
     voce(Formule, "Formule", "Formule", nullptr);
     voce(Nuova_formula, "Nuova_formula", "Nuovo set di Formule", &Formule);
     voce(Richiama_formula, "Richiama_formula", "Richiama", &Formule);
     voce(Apri_ultima_formula, "Apri_ultima_formula", "Apri ultimo set di formule", &Formule);
     voce(Salva_formula, "Salva_formula", "Salva", &Formule);
+    voce(Salva_f_nome, "Salva_f_nome", "Salva con nome", &Formule);
+    voce(Chiudi_formula, "Chiudi_formula", "Chiudi set di formule", &Formule);
+    voce(Compatta_file_formule_uso, "Compatta_file_formule_uso", "Compatta file set formule in uso", &Formule);
+    voce(Ripara_file_formule_uso, "Ripara_file_formule_uso", "Ripara file set formule in uso", &Formule);
+    voce(Obiettivo, "Obiettivo", "Obiettivo", &Formule);
+    voce(edita_vincoli, "edita_vincoli", "Edita vincoli formule", &Obiettivo);
+    voce(aggiungi_alimenti_f, "aggiungi_alimenti_f", "M&aterie prime", &Formule);
+    voce(Edita_alimenti_f, "Edita_alimenti_f", "&Edita materie prime", &Formule);
     voce(Nascondi_visualizza_f, "Nascondi_visualizza_f", "Selezione parametri in visualizzazione", &Formule);
     voce(tutti_i_parametri_f, "tutti_i_parametri_f", "Tutti i parametri", &Nascondi_visualizza_f);
     voce(parametri_fondamentali_f, "parametri_fondamentali_f", "Parametri fondamnetali", &Nascondi_visualizza_f);
@@ -246,8 +283,16 @@ void FormMDIalimenti::progetta_menu() {
     voce(fibra_f, "fibra_f", "Fibra", &Nascondi_visualizza_f);
     voce(minerali_f, "minerali_f", "Minerali e vitamine", &Nascondi_visualizza_f);
     voce(Calcolo_manuale_f, "Calcolo_manuale_f", "Elaborazione formula", &Formule);
+    voce(Ottimizzazione_f, "Ottimizzazione_f", "Ottimizzazione", &Formule);
+    voce(Copia_mix_f, "Copia_mix_f", "Gestione mix/gruppi", &Formule);
+    voce(Sostituisci_alimento_f, "Sostituisci_alimento_f", "Sostituisci materia prima", &Formule);
+    voce(Ragione_sociale_f, "Ragione_sociale_f", "Ragione Sociale", &Formule);
+    voce(Esporta_formula, "Esporta_formula", "Importa/Esporta Formule ", &Formule);
+    voce(Output_formula, "Output_formula", "Stampa", &Formule);
 
     voce(Configura, "Configura", "Configura", nullptr);
+    voce(Setta_num_raz_uso, "Setta_num_raz_uso", "Setta n. razioni file in uso", &Configura);
+    voce(Setta_num_raz_base, "Setta_num_raz_base", "Setta n. razioni di base", &Configura);
     voce(aa_tot_byp, "aa_tot_byp", "Aminoacidi (totali/bypass)", &Configura);
     aa_tot_byp.Click = [this] {
         mangora::vista.mdi.aa_tot_byp = !mangora::vista.mdi.aa_tot_byp;
@@ -267,12 +312,45 @@ void FormMDIalimenti::progetta_menu() {
 
     tutti_i_parametri.Checked(true);
 
-    for (ui::Menu* m : {&Nuova_razione, &Richiama_razione, &apri_razione, &salva_razione, &tutti_i_parametri,
-                        &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
-                        &Calcolo_manuale, &Nuova_formula, &Richiama_formula, &Apri_ultima_formula, &Salva_formula,
-                        &tutti_i_parametri_f, &parametri_fondamentali_f, &parametri_energetici_f,
-                        &parametri_proteici_f, &fibra_f, &minerali_f, &Calcolo_manuale_f})
+    menu_set(set_razioni);
+    menu_set(set_formule);
+    Edita_fabbisogni.Click = [] { mangora::Edita_fabbisogni(); };
+    edita_vincoli.Click = [] { mangora::edita_vincoli(); };
+    Recupera_veri_fabbisogni.Click = [] { mangora::Recupera_veri_fabbisogni(); };
+    Sostituisci_fabbisogni.Click = [] { mangora::Sostituisci_fabbisogni(); };
+    Calcolo_manuale.Click = [] { mangora::Calcolo_manuale(); };
+    Calcolo_manuale_f.Click = [] { mangora::Calcolo_manuale_f(); };
+    apri_razione.Click = [] { apri_ultimo_set(set_razioni); };
+    Apri_ultima_formula.Click = [] { apri_ultimo_set(set_formule); };
+    Setta_num_raz_uso.Click = [] { mangora::Setta_num_raz_uso(); };
+    Setta_num_raz_base.Click = [] { mangora::Setta_num_raz_base(); };
+
+    for (ui::Menu* m :
+         {&tutti_i_parametri, &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
+          &Edita_alimenti, &Ottimizzazione, &Copia_mix,
+          &Sostituisci_alimento, &Ragione_sociale, &Esporta_razione_db, &Costi_consumi, &output_razione,
+          &tutti_i_parametri_f, &parametri_fondamentali_f,
+          &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &Edita_alimenti_f, &Ottimizzazione_f, &Copia_mix_f,
+          &Sostituisci_alimento_f, &Ragione_sociale_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
+          &Importa_esporta_DB_Internet, &aggiorna_data_base, &Stampa_certificato})
         non_ancora(*m);
+}
+
+// The set file commands of a kind on its menu items.
+void FormMDIalimenti::menu_set(const TipoSet& t) {
+    struct Comando {
+        ui::Menu& voce;
+        void (*comando)(const TipoSet&);
+    };
+    const bool r = t.formula == 0;
+    for (auto [voce, comando] :
+         {Comando{r ? Nuova_razione : Nuova_formula, nuovo_set}, Comando{r ? Richiama_razione : Richiama_formula, richiama_set},
+          Comando{r ? salva_razione : Salva_formula, [](const TipoSet& k) { salva_set(k); }},
+          Comando{r ? Salva_r_nome : Salva_f_nome, [](const TipoSet& k) { salva_set_con_nome(k); }},
+          Comando{r ? Chiudi_razione : Chiudi_formula, chiudi_set},
+          Comando{r ? compatta_file_razioni_uso : Compatta_file_formule_uso, compatta_set_uso},
+          Comando{r ? Ripara_file_razioni_uso : Ripara_file_formule_uso, ripara_set_uso}})
+        voce.Click = [&t, comando] { comando(t); };
 }
 
 void FormMDIalimenti::Form_Load() {
@@ -296,6 +374,8 @@ void FormMDIalimenti::Form_Load() {
         lung_spazi_nomi = 60;
         Combo3.Text("SUINI");
         riempi_combo5();
+        menu_razione_chiusa();
+        menu_formula_chiusa();
     });
 }
 

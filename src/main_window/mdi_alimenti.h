@@ -5,11 +5,14 @@
 // lists, note and record boxes), its menus and the child windows in its
 // client area.
 #include "platform/ui/controlli.h"
+#include "platform/ui/dialogo_comune.h"
 #include "platform/ui/elenchi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/griglia.h"
 
 namespace mangora {
+
+struct TipoSet;
 
 class FormMDIalimenti : public ui::Form {
 public:
@@ -32,17 +35,28 @@ public:
     ui::SSCommand Command3D1, Command3D2, Command3D3, Command3D4, Command3D5, Command3D6, Command3D7, Command3D8,
         Command3D9;
 
+    // The common dialog shared by every file dialog of the program.
+    ui::CommonDialog CMDialog1;
+
     // Menus.
     ui::Menu file, Esci;
-    ui::Menu Razioni, Nuova_razione, Richiama_razione, apri_razione, salva_razione;
+    // Feed database exchange, off while a set is open.
+    ui::Menu Apri_2db, Apri_2db_importa, Importa_esporta_DB_Internet, aggiorna_data_base, Stampa_certificato;
+    ui::Menu Razioni, Nuova_razione, Richiama_razione, apri_razione, salva_razione, Salva_r_nome, Chiudi_razione;
+    ui::Menu compatta_file_razioni_uso, Ripara_file_razioni_uso;
+    ui::Menu fabbisogni, Edita_fabbisogni, Recupera_veri_fabbisogni, Sostituisci_fabbisogni, Aggiungi_alimenti, Edita_alimenti, Ragione_sociale, Esporta_razione_db,
+        output_razione, Costi_consumi, Copia_mix, Ottimizzazione, Sostituisci_alimento;
     ui::Menu Nascondi_visualizza, tutti_i_parametri, parametri_fondamentali, parametri_energetici, parametri_proteici,
         fibra, minerali;
     ui::Menu Calcolo_manuale;
-    ui::Menu Formule, Nuova_formula, Richiama_formula, Apri_ultima_formula, Salva_formula;
+    ui::Menu Formule, Nuova_formula, Richiama_formula, Apri_ultima_formula, Salva_formula, Salva_f_nome, Chiudi_formula;
+    ui::Menu Compatta_file_formule_uso, Ripara_file_formule_uso;
+    ui::Menu Obiettivo, edita_vincoli, aggiungi_alimenti_f, Edita_alimenti_f, Ragione_sociale_f, Esporta_formula,
+        Output_formula, Copia_mix_f, Ottimizzazione_f, Sostituisci_alimento_f;
     ui::Menu Nascondi_visualizza_f, tutti_i_parametri_f, parametri_fondamentali_f, parametri_energetici_f,
         parametri_proteici_f, fibra_f, minerali_f;
     ui::Menu Calcolo_manuale_f;
-    ui::Menu Configura, aa_tot_byp;  // the check: amino acids as by-pass amounts
+    ui::Menu Configura, Setta_num_raz_uso, Setta_num_raz_base, aa_tot_byp;  // the check: amino acids as by-pass amounts
     ui::Menu Tecnico, Cambia_nome_tecnico_attivo, Aggiungi_tecnic, Elimina_tecnic;
     ui::Menu Finestra;
 
@@ -57,8 +71,16 @@ public:
     // The species list: the chosen species becomes the active one and the
     // parameter model and species configuration are rebuilt for it.
     void Combo3_Click();
+    // The panel buttons "Nuova", "Richiama", "Salva" with the option "Razione".
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    // The panel list: in a new set (mode 9, sub-state 11) the first group's
+    // category, then its name, then the new set.
+    void Combo1_Click();
 
 private:
+    void menu_set(const TipoSet& t);
     void progetta_striscia();
     void progetta_pannello();
     void progetta_menu();

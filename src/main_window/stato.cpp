@@ -3,7 +3,8 @@
 namespace mangora {
 
 void azzera_stato_main_window() {
-    modo_lavoro = modo_formula = modo_precedente = sottostato = 0;
+    modo_lavoro = modo_formula = modo_precedente = sottostato = sottostato_attivo = 0;
+    nome_nuovo_gruppo.clear();
     set_modificato = config_modificata = 0;
     mix_attivo = 0;
     mix_in_modifica = gruppo_default = 0;

@@ -15,6 +15,8 @@ inline std::int16_t modo_formula = 0;
 // operation a panel button has prepared.
 inline std::int16_t modo_precedente = 0;
 inline std::int16_t sottostato = 0;
+inline std::int16_t sottostato_attivo = 0;  // 1 while a sub-state is in progress
+inline std::string nome_nuovo_gruppo;       // the name typed for a new group
 // 1 while the open set has unsaved changes; 1 while an item shown in the
 // masks was edited and not saved.
 inline std::int16_t set_modificato = 0;

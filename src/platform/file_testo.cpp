@@ -208,6 +208,14 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto) {
     }
     if (!errore && ::fsync(fd) != 0) errore = errno;
     if (::close(fd) != 0 && !errore) errore = errno;
+    if (!errore && prova_prima_di_rinominare) {
+        try {
+            prova_prima_di_rinominare(destinazione);
+        } catch (...) {
+            ::unlink(temporaneo.c_str());
+            throw;
+        }
+    }
     if (!errore && ::rename(temporaneo.c_str(), destinazione.c_str()) != 0) errore = errno;
     if (errore) {
         ::unlink(temporaneo.c_str());

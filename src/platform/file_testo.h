@@ -2,6 +2,7 @@
 // Small text files, read in the two ways the program reads them and written
 // whole through a temporary file and a rename, so a failed write never
 // leaves a truncated file.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,15 @@ private:
 std::vector<std::string> leggi_righe(const std::string& percorso);
 
 // Writes `contenuto` through a temporary file in the same folder and a rename.
+// A failure at any point leaves the previous file whole.
 void scrivi_file(const std::string& percorso, std::string_view contenuto);
 // Copies a file whole, through a temporary file and a rename, and reads the
 // copy back: it returns only when the copy holds what the original holds.
 // Error 53 when the original is missing.
 void copia_file(const std::string& da, const std::string& a);
+// For tests: runs with the target's path once the temporary file is written,
+// before the rename; what it throws is a failed write.
+inline std::function<void(const std::string&)> prova_prima_di_rinominare;
 // One value per line, each followed by a line end.
 void scrivi_righe(const std::string& percorso, const std::vector<std::string>& righe);
 

@@ -23,6 +23,10 @@ void azzera_stato_sets() {
     file_set.clear();
     titolo_file_set.clear();
     file_scelto.clear();
+    errore_dialogo = 0;
+    aggancio_ricalcola_alimenti_razione = nullptr;
+    aggancio_calcolo_manuale = {};
+    aggancio_edita_fabbisogni = {};
 }
 
 }  // namespace mangora

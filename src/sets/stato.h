@@ -3,6 +3,7 @@
 // table handles that stay open while it is open, and the active group.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/db/db.h"
@@ -46,11 +47,56 @@ inline float pos_alimento_attivo = 0;
 inline std::string alimento_selezionato;
 inline std::int16_t indice_alimento_edita = 0;
 
-// The open set file: full path and name without folder; the set file from
-// which a formula is imported into the open set.
+// The open set file: full path (empty for a set without a file) and name
+// without folder; the set file from which a formula is imported into the
+// open set; the error number of the last file dialog (32755 cancel).
 inline std::string file_set;
 inline std::string titolo_file_set;
 inline std::string file_scelto;
+inline int errore_dialogo = 0;
+
+// The upgrade of an old set during "Richiama": the nutritive values of every
+// feed of the set computed again (ricalcola_alimenti_razione), wired by
+// collega_sottosistemi.
+inline std::function<void()> aggancio_ricalcola_alimenti_razione;
+
+// ---- Steps of the workspaces that the mask windows and the ration
+// characteristics window own (the engine's are wired by collega_sottosistemi);
+// a step not wired yet does nothing.
+// Calcolo_manuale (the ration and formula workspace): the steps that the
+// ration engine, the mask windows and the ration characteristics window
+// own, in the order the entry runs them.
+struct AgganciCalcoloManuale {
+    std::function<void()> azzera_grafico;        // requirement boxes "0", model warnings and rows, CNCPS released
+    std::function<void()> gridvis;               // result grid and the panel's ration tool bar (picture2_razione)
+    std::function<void()> Setta_gap_salta;       // display order of the feeds
+    std::function<void()> Richiama_gruppo;       // the group's requirements, quantities and base ration
+    std::function<void()> premi_cncps;           // a CNCPS profile in a ration set
+    std::function<void()> masc_razione;          // the ration mask and the mix list (combo1_opzioni)
+    std::function<void(const std::string&)> grafico;  // beside mask window 2, with this caption
+    std::function<void()> range_minmax;
+    std::function<void()> primo_calcolo;         // quantities, calculation, results, focus
+    std::function<void()> formula;               // formula entry: switches released; at the end the traditional model
+};
+inline AgganciCalcoloManuale aggancio_calcolo_manuale;
+
+// Edita_fabbisogni and masc_fabbis (the requirements workspace): the mask
+// windows' and the characteristics window's steps.
+struct AgganciEditaFabbisogni {
+    std::function<void()> disattiva_grafico;     // the characteristics window off
+    std::function<void()> picture2_fabb;         // the panel's tool bar of the requirements mode
+    std::function<void(int)> costruisci_maschera;  // mask window m laid out, shown and focused
+    std::function<void()> dispcalcolati;         // recalculation and display of the masks
+    std::function<void(bool)> categoria_primo_gruppo;  // row 2 of mask 1: list opened (true) or emptied
+    // Recupera_veri_fabbisogni: the menus back, mask windows 1, 3 and 4 off.
+    std::function<void()> riattiva_menu;
+    std::function<void()> disattiva_maschere;
+    // Sostituisci_fabbisogni: the characteristics window on the theoretical
+    // requirements of the whole ration, then its requirements, deltas and gauges shown.
+    std::function<void()> grafico_razione_completa;
+    std::function<void()> mostra_fabbisogni;
+};
+inline AgganciEditaFabbisogni aggancio_edita_fabbisogni;
 
 void azzera_stato_sets();  // tests start from here
 

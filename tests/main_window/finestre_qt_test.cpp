@@ -118,8 +118,8 @@ TEST(FinestreQt, LanciatoreDavantiAllaFinestraPrincipale) {
         EXPECT_NE(principale->findChild<QWidget*>(nome), nullptr) << nome;
 
     // A start button: the launcher goes, the main window comes up maximised
-    // and the command says it is not there yet.
-    d.avviso("Funzione non ancora disponibile\r\rNuovo set di razioni");
+    // and the command asks its question (here declined).
+    d.ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_annulla);
     auto trovati = lanciatore->findChildren<QPushButton*>("Command8");
     ASSERT_EQ(trovati.size(), 1);
     trovati.front()->click();

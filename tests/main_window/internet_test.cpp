@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/mdi_alimenti.h"
+#include "sets/comandi_set.h"
 #include "support/dialoghi_scriptati.h"
 
 namespace mangora {
@@ -55,11 +56,13 @@ TEST(Lanciatore, OgniPulsanteNascondeMassimizzaEPoiEsegueIlComando) {
     }
 }
 
-TEST(Lanciatore, UnComandoNonAncoraPresenteLoDiceEIlLanciatoreNonTorna) {
+TEST(Lanciatore, UnComandoSiAvviaEIlLanciatoreNonTorna) {
     DialoghiScriptati d;
-    d.avviso("Funzione non ancora disponibile\r\rRichiama");
+    d.ok_annulla("Sicuro di voler iniziare una nuova formula?", ui::risposta_annulla);
+    menu_razione_chiusa();
+    menu_formula_chiusa();
     Internet.Show();
-    Internet.Command1.Click();
+    Internet.Command3.Click();
     EXPECT_FALSE(Internet.Visible());
     EXPECT_TRUE(d.finiti());
 }

@@ -30,10 +30,10 @@ protected:
     void SetUp() override {
         azzera_stato_main_window();
         azzera_stato_parameters();
-        MDIalimenti.Calcolo_manuale.Enabled(true);
-        MDIalimenti.Calcolo_manuale_f.Enabled(false);
         DialoghiScriptati d;
         MDIalimenti.Load();
+        MDIalimenti.Calcolo_manuale.Enabled(true);
+        MDIalimenti.Calcolo_manuale_f.Enabled(false);
     }
     void TearDown() override { azzera_stato_main_window(); }
     test::TabelleParametri tabelle;
@@ -166,15 +166,15 @@ TEST_F(FinestraPrincipale, EsciSenzaModificheLasciaIlFoglioSenzaDomande) {
 }
 
 TEST_F(FinestraPrincipale, IComandiNonAncoraPresentiLoDicono) {
-    for (ui::Menu* m : {&MDIalimenti.Nuova_razione, &MDIalimenti.Calcolo_manuale_f, &MDIalimenti.fibra_f}) {
+    for (ui::Menu* m : {&MDIalimenti.Costi_consumi, &MDIalimenti.Ottimizzazione_f, &MDIalimenti.fibra_f}) {
         DialoghiScriptati d;
         d.avviso("Funzione non ancora disponibile");
         m->Click();
         EXPECT_TRUE(d.finiti()) << m->Name();
     }
     DialoghiScriptati d;
-    d.avviso("Funzione non ancora disponibile\r\rNuovo set di razioni");
-    MDIalimenti.Nuova_razione.Click();
+    d.avviso("Funzione non ancora disponibile\r\rAnalisi costi e consumi");
+    MDIalimenti.Costi_consumi.Click();
     EXPECT_TRUE(d.finiti());
 }
 
