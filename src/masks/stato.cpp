@@ -9,6 +9,41 @@ void azzera_stato_masks() {
     salta_ricalcolo = 0;
     aggancio_disp_puri = nullptr;
     aggancio_dispcalcolati = nullptr;
+    masc_attiva = 0;
+    prima_voce_maschera.fill(0);
+    righe_masc = 0;
+    riga_maschera = 0;
+    n_masc_nomi = 0;
+    colori_sfondo.fill(0);
+    colori_carattere.fill(0);
+    font_masc.fill(0);
+    righe_razione = 0;
+    passo_masc = passo_razione = 0;
+    for (auto& m : lab_maschera)
+        for (auto& l : m) l.Caption("");
+    for (auto& m : txt_maschera)
+        for (auto& t : m) t.Text("");
+    for (auto& g : GroupPush3D1_maschera) g.Value(false);
+    for (auto& l : Label43_maschera) {
+        l.Caption("");
+        l.Visible(false);
+    }
+    aggancio_inser_dati = nullptr;
+    masc_su_ss.fill(0);
+    valore_modificato = 0;
+    valore_in_edit.clear();
+    etichetta_in_edit.clear();
+    limite_min = limite_max = 0;
+    fuori_limiti = errore_input = 0;
+    messaggio_input.clear();
+    masc_etichetta_limiti = 0;
+    masc_max_attiva = 0;
+    aggancio_quantita_in_maschera = nullptr;
+    aggancio_passa_quantita = nullptr;
+    aggancio_limiti_quantita = nullptr;
+    aggancio_ricalcola_razione = nullptr;
+    aggancio_categoria_cambiata = nullptr;
+    aggancio_slot_limiti_razione = nullptr;
 }
 
 }  // namespace mangora

@@ -1,9 +1,13 @@
 #pragma once
-// Shared state of the mask engine: the value grids behind the masks.
+// Shared state of the mask engine: the value grids behind the masks, the
+// row being edited and its verdict, the display settings of file "colori",
+// and the hooks through which the masks reach the ration engine.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "platform/ui/controlli.h"
 
 namespace mangora {
 
@@ -20,6 +24,74 @@ inline int salta_ricalcolo = 0;
 // calculated masks (mode 2 only redisplays). Empty while no mask is shown.
 inline std::function<void()> aggancio_disp_puri;
 inline std::function<void(int)> aggancio_dispcalcolati;
+
+// The current mask window (1..4; 2 is the ration mask), the item shown in
+// row 1 of each mask, rows per mask window, the row that has the focus and
+// the number of leading masks that hold names.
+inline std::int16_t masc_attiva = 0;
+inline std::array<std::int16_t, 6> prima_voce_maschera{};
+inline std::int16_t righe_masc = 0;
+inline std::int16_t riga_maschera = 0;
+inline std::int16_t n_masc_nomi = 0;
+// Colour slots 0..30 (stored form 0x00BBGGRR): background and text; the
+// boxes of mask m take slot m + 11, its row labels slot m + 6.
+inline std::array<ui::ColoreBGR, 31> colori_sfondo{};
+inline std::array<ui::ColoreBGR, 31> colori_carattere{};
+// File "colori" besides the colours: font sizes × 100 (1 mask names,
+// 2 characteristics names, 3 mask numbers, 4 characteristics numbers), rows
+// and page steps of the masks and of the characteristics window.
+inline std::array<double, 6> font_masc{};
+inline std::int16_t righe_razione = 0;
+inline double passo_masc = 0;
+inline double passo_razione = 0;
+
+// The row labels and value boxes of row 1..40 of mask window 0..5, and the
+// unit toggle GroupPush3D1 of each mask window: the mask window shows these
+// very controls as its Label1..40, Text1..40 and GroupPush3D1 (in the
+// requirement mode mask 4's chooses the requirement version: down 1, up 2).
+inline std::array<std::array<ui::Label, 41>, 6> lab_maschera;
+inline std::array<std::array<ui::TextBox, 41>, 6> txt_maschera;
+inline std::array<ui::SSRibbon, 6> GroupPush3D1_maschera;
+// Label43 of each mask window: the red hint with the row's limits.
+inline std::array<ui::Label, 6> Label43_maschera;
+// Fills the row boxes of the current mask from the value grids (inser_dati);
+// installed by the mask windows.
+inline std::function<void()> aggancio_inser_dati;
+
+// Per mask: 1 when it shows the stored values as they are (dry matter,
+// absolute requirements), 0 when converted (as fed, per kg of dry matter).
+inline std::array<std::int16_t, 6> masc_su_ss{};
+
+// The row being edited and the verdict of its check.
+inline std::int16_t valore_modificato = 0;
+inline std::string valore_in_edit;
+inline std::string etichetta_in_edit;
+inline float limite_min = 0;
+inline float limite_max = 0;
+inline std::int16_t fuori_limiti = 0;
+inline std::int16_t errore_input = 0;
+inline std::string messaggio_input;
+inline float masc_etichetta_limiti = 0;
+// Set by the configuration commands while a third mask shows maxima.
+inline std::int16_t masc_max_attiva = 0;
+
+// Ration workspace (mode 8): the ration engine installs how a display row's
+// quantity is read for the mask (on the view the toggles of mask 2 choose)
+// and stored from a typed number, with the totals of the ration and mixes;
+// the store hook returns false when it refused the entry (its message shown).
+inline std::function<double(int voce)> aggancio_quantita_in_maschera;
+inline std::function<bool(int voce, double numero)> aggancio_passa_quantita;
+// The group's inclusion limits of a ration row in kg on the mask's view.
+inline std::function<bool(int voce, float& minimo, float& massimo)> aggancio_limiti_quantita;
+// Recalculation of the ration and of the characteristics window after a store.
+inline std::function<void()> aggancio_ricalcola_razione;
+
+// A group's category typed in mode 5: the requirement masks, the limits and
+// the lactating-cow herd values follow it (installed by the requirements).
+inline std::function<void()> aggancio_categoria_cambiata;
+// Ration rows under the 'tot' view: colour slot 22 above the feed's maximum
+// inclusion, 21 below its minimum, 0 within.
+inline std::function<int(int voce)> aggancio_slot_limiti_razione;
 
 void azzera_stato_masks();  // tests start from here
 
