@@ -44,6 +44,8 @@ void azzera_stato_masks() {
     aggancio_ricalcola_razione = nullptr;
     aggancio_categoria_cambiata = nullptr;
     aggancio_slot_limiti_razione = nullptr;
+    aggancio_colori_finestre = nullptr;
+    aggancio_font_grafico = nullptr;
 }
 
 }  // namespace mangora

@@ -93,6 +93,12 @@ inline std::function<void()> aggancio_categoria_cambiata;
 // inclusion, 21 below its minimum, 0 within.
 inline std::function<int(int voce)> aggancio_slot_limiti_razione;
 
+// Installed by the windows that paint themselves from the colour slots and
+// fonts (mask windows' headings, characteristics and search windows): their
+// share of setta_colori, and of Setta_font for the kinds 2 and 4.
+inline std::function<void()> aggancio_colori_finestre;
+inline std::function<void(int kind)> aggancio_font_grafico;
+
 void azzera_stato_masks();  // tests start from here
 
 }  // namespace mangora
