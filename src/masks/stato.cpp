@@ -46,6 +46,14 @@ void azzera_stato_masks() {
     aggancio_slot_limiti_razione = nullptr;
     aggancio_colori_finestre = nullptr;
     aggancio_font_grafico = nullptr;
+    alt_riga_maschere = alt_riga_razione = 0;
+    larg_maschera = alt_maschera = sin_maschera = cima_maschera = 0;
+    tipo_maschere = 0;
+    colonne_maschere = {};
+    larg_etichette_masc.fill(0);
+    etichette_maschera.fill({});
+    masc_in_costruzione = 0;
+    aggancio_nomi_righe = nullptr;
 }
 
 }  // namespace mangora

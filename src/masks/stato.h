@@ -99,6 +99,25 @@ inline std::function<int(int voce)> aggancio_slot_limiti_razione;
 inline std::function<void()> aggancio_colori_finestre;
 inline std::function<void(int kind)> aggancio_font_grafico;
 
+// Row height of the mask windows (twips), and the geometry the main
+// window's layout gives each mask window before creating it: width, height,
+// left and top, the names-column width by layout kind (1 requirement,
+// 2 feed, 3 ration and configuration masks), mask and name mode, and the
+// values-column width per mask.
+inline std::int16_t alt_riga_maschere = 0;
+inline std::int16_t alt_riga_razione = 0;  // of the characteristics window
+inline std::int16_t larg_maschera = 0, alt_maschera = 0, sin_maschera = 0, cima_maschera = 0;
+inline std::int16_t tipo_maschere = 0;
+inline std::array<std::array<std::array<std::int16_t, 4>, 6>, 4> colonne_maschere{};
+inline std::array<std::int16_t, 6> larg_etichette_masc{};
+// Pieces of a mask's values heading: 1 as fed, 2 dry matter, 3 percent, 4 kg.
+inline std::array<std::string, 6> etichette_maschera;
+// 1 while the program rebuilds the masks: toggle clicks do nothing.
+inline float masc_in_costruzione = 0;
+// The row names of the current mask written again after paging (the
+// parameter names, or in mode 5 the requirement rows).
+inline std::function<void()> aggancio_nomi_righe;
+
 void azzera_stato_masks();  // tests start from here
 
 }  // namespace mangora

@@ -8,8 +8,7 @@
 #include "masks/minmax.h"
 #include "maschera_di_prova.h"
 #include "platform/numeri_locale.h"
-#include "support/cartella_programma.h"
-#include "support/fixture_db.h"
+#include "parametri_di_prova.h"
 
 namespace mangora::test {
 namespace {
@@ -100,35 +99,21 @@ TEST_F(Controllo, TestiTroppoLunghiEDateSbagliate) {
     EXPECT_EQ(errore_input, 0);
 }
 
-// The definitions of the input parameters: 1 dry matter, 2 min 10 max 40,
-// 3 max 0 less 12 and 30 (params 4 and 5), 6 max 100 less the same, 7 max by param 8.
 class Limiti : public MascheraDiProva {
 protected:
     Limiti() {
-        std::vector<db::DefCampo> campi{{"n", db::Tipo::Integer}, {"min", db::Tipo::Single}, {"max", db::Tipo::Single},
-                                        {"maxpar", db::Tipo::Integer}, {"mininp", db::Tipo::Integer}};
-        for (int k = 1; k <= 12; ++k) campi.push_back({"maxinp" + std::to_string(k), db::Tipo::Integer});
-        db_alimenti = crea_database(cartella.file("analisi.mdb"),
-                                    {{"param_inp", campi, {{"n", {"n"}}},
-                                      {{1, 0, 100},
-                                       {2, 10, 40},
-                                       {3, 0, 0, 0, 0, 4, 5},
-                                       {6, 0, 100, 0, 0, 4, 5},
-                                       {7, 0, 50, 8, 4}}}});
-        tab_param[2] = db_alimenti.apri_tabella("param_inp");
         modo_lavoro = 2;
         valori_masc[1][4] = 12;
         valori_masc[1][5] = 30;
         valori_masc[1][8] = 35;
     }
-    ~Limiti() override { azzera_stato_core(); }
     static void inizia(int voce, int riga = 2) {
         masc_attiva = 2;
         riga_maschera = static_cast<std::int16_t>(riga);
         prima_voce_maschera[2] = static_cast<std::int16_t>(voce - riga + 1);
         minmax();
     }
-    CartellaProgramma cartella{true};
+    ParametriDiProva parametri;
 };
 
 TEST_F(Limiti, SuggerimentoSulTalQuale) {

@@ -1,0 +1,317 @@
+// The mask window `mostra1`: its controls, load and row layout, activation,
+// the editing cycle of a row and the button bar's paging and unit toggles.
+// Calls the mask engine of this folder; recalculation through its hooks.
+#include "masks/mostra1.h"
+
+#include <memory>
+
+#include "core/avvisi.h"
+#include "main_window/mdi_alimenti.h"
+#include "main_window/stato.h"
+#include "masks/controlla.h"
+#include "masks/memorizza.h"
+#include "masks/minmax.h"
+#include "masks/righe.h"
+#include "masks/stato.h"
+#include "masks/visualizza.h"
+#include "platform/numeri_locale.h"
+#include "platform/ui/tasti.h"
+
+namespace mangora {
+
+namespace {
+std::array<std::unique_ptr<FormMostra1>, 6> istanze;
+
+constexpr int tasto_invio = 13, tasto_pgsu = 33, tasto_pggiu = 34, tasto_su = 38, tasto_giu = 40, tasto_canc = 46,
+              tasto_f2 = 113, tasto_f3 = 114;
+
+bool maschera_dati(int m) { return m > n_masc_nomi; }
+}  // namespace
+
+bool finestra_maschera_creata(int k) { return k >= 0 && k <= 5 && istanze[k] != nullptr; }
+
+FormMostra1& finestre_maschera(int k) {
+    if (!istanze.at(k)) {
+        istanze[k] = std::make_unique<FormMostra1>(k);
+        istanze[k]->Load();
+    }
+    return *istanze[k];
+}
+
+FormMostra1::FormMostra1(int indice)
+    : ui::Form("mostra1", Tipo::figlia), Label43(Label43_maschera[indice]),
+      GroupPush3D1(GroupPush3D1_maschera[indice]), indice_(indice) {
+    Move(0, 0, 4080, 6915);
+    BackColor(ui::colore::rgb(0x80, 0x80, 0x80));
+    auto etichetta = [this](ui::Label& l, const char* nome, float x, float y, float w, float h) {
+        aggiungi(l, nome);
+        l.Move(x, y, w, h);
+        l.BorderStyle(1);
+    };
+    etichetta(Label41, "Label41", 0, 0, 1600, 315);
+    Label41.ForeColor(ui::colore::rgb(0, 0, 0xFF));
+    etichetta(Label42, "Label42", 1605, 0, 645, 315);
+    Label42.Alignment(ui::vbCenter);
+    etichetta(Label43, "Label43", 0, 2880, 1600, 615);
+    Label43.BackColor(ui::colore::rgb(0xFF, 0, 0));
+    Label43.Visible(false);
+    etichetta(Label44, "Label44", 0, 6180, 1515, 285);
+    Label44.BackColor(ui::colore::rgb(0xFF, 0xFF, 0));
+    Label44.Visible(false);
+    etichetta(Label45, "Label45", 0, 360, 2865, 255);
+    Label45.Caption("Completare quadro e poi premere enter");
+    Label45.Visible(false);
+    aggiungi(Label46, "Label46");
+    Label46.Move(840, 0, 735, 315);
+    Label46.Caption("Capi+/-:");
+    Label46.BackColor(ui::colore::rgb(0, 0, 0xFF));
+    Label46.ForeColor(ui::colore::rgb(0xFF, 0xFF, 0xFF));
+    Label46.Visible(false);
+    for (int r = 1; r <= 40; ++r) {
+        Label[r] = &lab_maschera[indice][r];
+        Text[r] = &txt_maschera[indice][r];
+        aggiungi(*Label[r], "Label" + std::to_string(r));
+        Label[r]->BorderStyle(r % 2 == 0 ? 1 : 0);
+        aggiungi(*Text[r], "Text" + std::to_string(r));
+        Text[r]->Alignment((r >= 21 && r <= 25) || r == 27 || r == 28 ? ui::vbLeftJustify : ui::vbRightJustify);
+        Text[r]->TabIndex(r);
+        Text[r]->GotFocus = [this, r] { Text_GotFocus(r); };
+        Text[r]->KeyPress = [this, r](int& k) { Text_KeyPress(r, k); };
+        Text[r]->KeyDown = [this, r](int& k, int s) { Text_KeyDown(r, k, s); };
+        Text[r]->LostFocus = [this, r] { Text_LostFocus(r); };
+    }
+    aggiungi(Text41, "Text41");
+    Text41.Move(0, 840, 1575, 525);
+    Text41.Visible(false);
+    aggiungi(Text42, "Text42");
+    Text42.Move(2280, 0, 495, 315);
+    Text42.BackColor(ui::colore::rgb(0xE0, 0xE0, 0xE0));
+    Text42.Text("0");
+    aggiungi(Combo1, "Combo1");
+    Combo1.Move(0, 6540, 1695, 300);
+    Combo1.Sorted(true);
+    Combo1.Visible(false);
+    aggiungi(Picture1, "Picture1");
+    Picture1.Move(0, 6480, 3840, 420);
+    Picture1.BackColor(ui::colore::rgb(0xC0, 0xC0, 0xC0));
+    struct Pulsante {
+        ui::Control& b;
+        const char* nome;
+        float left, top, width;
+    };
+    const Pulsante barra[] = {
+        {Command3D1, "Command3D1", 0, 25, 300},      {Command3D2, "Command3D2", 300, 25, 300},
+        {Command3D3, "Command3D3", 600, 25, 315},    {GroupPush3D1, "GroupPush3D1", 990, 30, 300},
+        {GroupPush3D2, "GroupPush3D2", 1290, 25, 300}, {GroupPush3D3, "GroupPush3D3", 1590, 25, 300},
+        {GroupPush3D4, "GroupPush3D4", 1890, 25, 300}, {GroupPush3D5, "GroupPush3D5", 2250, 30, 300},
+        {GroupPush3D6, "GroupPush3D6", 2550, 25, 300}, {GroupPush3D7, "GroupPush3D7", 2850, 25, 300},
+        {GroupPush3D8, "GroupPush3D8", 3150, 25, 300}, {GroupPush3D9, "GroupPush3D9", 3450, 25, 300},
+    };
+    for (const auto& p : barra) {
+        aggiungi(p.b, p.nome, &Picture1);
+        p.b.Move(p.left, p.top, p.width, 315);
+    }
+    Command3D1.Click = [] { scendi(); };
+    Command3D2.Click = [] { sali(); };
+    Command3D3.Click = [this] { Command3D3_Click(); };
+    GroupPush3D1.Click = [this] { GroupPush3D1_Click(); };
+    Tag("0");
+}
+
+void FormMostra1::Form_Load() {
+    proteggi("Mostra1_load", [this] {
+        int m = masc_attiva;
+        if (m < 0 || m > 5) throw Errore(9, "Indice non compreso nell'intervallo");
+        Move(sin_maschera, cima_maschera, larg_maschera, alt_maschera);
+        float c = colonne_maschere[tipo_maschere][m][1];
+        Label41.Width(c);
+        Label42.Left(c);
+        Label42.Width(larg_etichette_masc[m]);
+        Text42.Width(larg_etichette_masc[m] / 2.0f);
+        Text42.Left(Label42.Left() + Text42.Width());
+        Label43.Width(c);
+        for (int r = righe_masc + 1; r <= 40; ++r) {
+            Label[r]->Visible(false);
+            Text[r]->Visible(false);
+        }
+        visualizza();
+        if (m > n_masc_nomi) visualnum1();
+        else visualtext();
+    });
+}
+
+void FormMostra1::visualizza() {
+    proteggi("visualizza", [this] {
+        int m = indice_;
+        float w = colonne_maschere[m <= 1 ? 1 : 2][m][1];
+        if (righe_masc < 1) return;
+        for (int r = 1; r <= righe_masc; ++r) {
+            ui::Label& l = *Label[r];
+            l.Width(w);
+            l.Height(alt_riga_maschere);
+            l.Top((r - 1) * l.Height() * 1.02f + Label41.Height());
+            l.Visible(true);
+            ui::TextBox& t = *Text[r];
+            t.Move(w, l.Top(), larg_etichette_masc[m], alt_riga_maschere);
+            t.Visible(true);
+            colora(t, m + 11);
+        }
+        ui::Label& ultima = *Label[righe_masc];
+        Picture1.Top(ultima.Top() + ultima.Height());
+        Label44.Top(ultima.Top());
+    });
+}
+
+void FormMostra1::Form_Activate() {
+    if (masc_attiva >= 1 && masc_attiva <= 4 && finestra_maschera_creata(masc_attiva))
+        finestre_maschera(masc_attiva).Label44.Visible(false);
+    if (!Tag().empty()) masc_attiva = static_cast<std::int16_t>(std::stoi(Tag()));
+    Label44.Visible(false);
+}
+
+void FormMostra1::Form_QueryUnload(int& Cancel, int) { Cancel = 1; }
+
+void FormMostra1::Text_GotFocus(int n) {
+    riga_maschera = static_cast<std::int16_t>(n);
+    valore_modificato = 0;
+    Edita();
+}
+
+void FormMostra1::Edita() {
+    proteggi("Edita", [this] {
+        int m = masc_attiva, r = riga_maschera;
+        if (m == 0) return;
+        limite_min = 0;
+        limite_max = 999999;
+        ui::TextBox& box = txt_maschera[m][r];
+        if (maschera_dati(m) && !box.Text().empty()) {
+            double v = 0;
+            // The overflow mark, or any text that is not a number, edits the stored value.
+            if (!leggi_numero_locale(box.Text(), v)) v = valore_in_riga(m, r);
+            box.Text(numero_locale(v));
+        }
+        if (errore_input == 0) {
+            valore_in_edit = box.Text();
+            etichetta_in_edit = lab_maschera[m][r].Caption();
+            box.SelStart(0);
+            box.SelLength(static_cast<int>(box.Text().size()));
+        }
+        if (modo_lavoro < 30) Combo1.Clear();
+        finestre_maschera(static_cast<int>(masc_etichetta_limiti)).Label43.Visible(false);
+    });
+}
+
+void FormMostra1::Text_KeyPress(int n, int& tasto) {
+    // A key that reaches a box the focus has already left (a move made by
+    // the key's own handling) starts no edit there.
+    if (valore_modificato != 0 || masc_attiva != indice_ || riga_maschera != n) return;
+    minmax();
+    if (tasto != tasto_invio) valore_modificato = 1;
+}
+
+void FormMostra1::Text_KeyDown(int n, int& codice, int) {
+    int m = masc_attiva;
+    if (codice == tasto_canc) {
+        if (valore_modificato == 0) minmax();
+        valore_modificato = 1;
+    }
+    if (codice == tasto_f2) txt_maschera[m][riga_maschera].SelLength(0);
+    if (codice == tasto_f3) {
+        txt_maschera[m][riga_maschera].Text(valore_in_edit);
+        passa_in_vet();
+    }
+    if (codice == tasto_invio || codice == tasto_giu) {
+        if (n != 1 && riga_maschera >= righe_masc) Text[1]->SetFocus();
+        else ui::SendKeys("{TAB}");
+    }
+    if (codice == tasto_su) {
+        if (n == 1) txt_maschera[m][righe_masc].SetFocus();
+        else ui::SendKeys("+{TAB}");
+    }
+    if (codice == tasto_pgsu || codice == tasto_pggiu) {
+        chiudi_modifica();
+        Text[1]->SetFocus();
+        if (codice == tasto_pgsu) sali();
+        else scendi();
+    }
+}
+
+// A pending edit is stored only when it passes the check: a refused text
+// never reaches memory (the dry-matter guard stores its 100 by itself).
+void FormMostra1::chiudi_modifica() {
+    if (valore_modificato != 1) return;
+    bool controllato = Controlla();
+    if (controllato && errore_input != 1) {
+        passa_in_vet();
+    } else if (errore_input == 1) {
+        avviso_valore_errato();
+        errore_input = 0;
+    }
+    fuori_limiti = 0;
+}
+
+void FormMostra1::Text_LostFocus(int n) {
+    // The value belongs to this window's row, even when the focus went to
+    // another mask window that became the current one meanwhile.
+    std::int16_t attiva = masc_attiva;
+    masc_attiva = static_cast<std::int16_t>(indice_);
+    riga_maschera = static_cast<std::int16_t>(n);
+    bool rifiutato = false;
+    if (valore_modificato > 0) {
+        bool controllato = Controlla();
+        rifiutato = !controllato || errore_input == 1;
+        if (!rifiutato) {
+            passa_in_vet();
+            if (MDIalimenti.GroupPush3D2.Value() && aggancio_dispcalcolati) aggancio_dispcalcolati(0);
+            finestre_maschera(static_cast<int>(masc_etichetta_limiti)).Label43.Visible(false);
+        }
+    }
+    Disponi();
+    avviso_fuori_range();
+    bool torna = fuori_limiti != 0 || errore_input == 1;
+    fuori_limiti = 0;
+    if (errore_input == 1) {
+        avviso_valore_errato();
+        errore_input = 0;
+    }
+    if (attiva != indice_) masc_attiva = attiva;
+    if (torna || rifiutato) Text[n]->SetFocus();
+}
+
+// Shows the row's stored value, formatted and coloured: after a refusal the
+// box reads the value memory still holds.
+void FormMostra1::Disponi() {
+    int m = masc_attiva, r = riga_maschera;
+    if (!maschera_dati(m)) {
+        int voce = prima_voce_maschera[m] + r - 1;
+        if (voce <= n_voci_maschera[m] && m >= 0 && m <= 2) txt_maschera[m][r].Text(testi_masc[m][voce]);
+        return;
+    }
+    if (!proteggi("Disponi", [m, r] {
+            int voce = prima_voce_maschera[m] + r - 1;
+            mostra_numero(m, r, voce <= n_voci_maschera[m] ? valore_in_riga(m, r) : 0.0);
+        }))
+        txt_maschera[m][r].Text("");
+}
+
+void FormMostra1::intestazione() {
+    Label42.Caption(etichette_maschera[GroupPush3D1.Value() ? 2 : 1] + etichette_maschera[GroupPush3D2.Value() ? 4 : 3]);
+}
+
+void FormMostra1::GroupPush3D1_Click() {
+    if (masc_in_costruzione == 1) return;
+    proteggi("Mostra1_grouppush3d1", [this] {
+        masc_su_ss[indice_] = GroupPush3D1.Value() ? 1 : 0;
+        intestazione();
+        std::int16_t attiva = masc_attiva;
+        masc_attiva = static_cast<std::int16_t>(indice_);
+        visualnum1();
+        masc_attiva = attiva;
+    });
+}
+
+void FormMostra1::Command3D3_Click() {
+    if (aggancio_dispcalcolati) aggancio_dispcalcolati(0);
+}
+
+}  // namespace mangora
