@@ -243,11 +243,13 @@ void FormMostra1::chiudi_modifica() {
     bool controllato = Controlla();
     if (controllato && errore_input != 1) {
         passa_in_vet();
-    } else if (errore_input == 1) {
-        avviso_valore_errato();
+    } else {
+        Disponi();
+        if (errore_input == 1) avviso_valore_errato();
         errore_input = 0;
     }
     fuori_limiti = 0;
+    valore_modificato = 0;  // the edit is closed: leaving the row stores nothing more
 }
 
 void FormMostra1::Text_LostFocus(int n) {

@@ -1,0 +1,146 @@
+// The mask windows drawn by Qt off screen, typed into with keystrokes as a
+// user types them: the editing cycle of a row end to end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "main_window/mdi_alimenti.h"
+#include "masks/mostra1.h"
+#include "maschera_di_prova.h"
+#include "parametri_di_prova.h"
+#include "platform/ui/qt/renderer.h"
+#include "platform/ui/tasti.h"
+
+namespace mangora::test {
+namespace {
+
+std::unique_ptr<QApplication> applicazione() {
+    static int argc = 1;
+    static char nome[] = "mostra1_qt_test";
+    static char* argv[] = {nome, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// The four masks of the ration workspace's start, mask 2 current; the ration
+// engine stands behind its hooks as a table of quantities.
+class MaschereQt : public MascheraDiProva {
+protected:
+    MaschereQt() {
+        modo_lavoro = 8;
+        MDIalimenti.Load();
+        alt_riga_maschere = 285;
+        for (int k = 1; k <= 4; ++k) {
+            masc_attiva = static_cast<std::int16_t>(k);
+            larg_maschera = 3000;
+            alt_maschera = 4800;
+            sin_maschera = static_cast<std::int16_t>(3000 * (k - 1));
+            colonne_maschere[1][k][1] = colonne_maschere[2][k][1] = 1600;
+            larg_etichette_masc[k] = 1000;
+            finestre_maschera(k).Caption(k == 1 ? "Testo" : "Dati");
+            finestre_maschera(k).Tag(std::to_string(k));
+            finestre_maschera(k).Show();
+        }
+        aggancio_quantita_in_maschera = [this](int voce) { return kg[voce]; };
+        aggancio_passa_quantita = [this](int voce, double v) {
+            kg[voce] = v;
+            ++memorizzati;
+            return true;
+        };
+        aggancio_dispcalcolati = [this](int) { ++ricalcoli; };
+        ricalcolo_automatico(true);
+        vai(2, 3);
+    }
+    ~MaschereQt() override { ricalcolo_automatico(false); }
+
+    static void ricalcolo_automatico(bool v) { MDIalimenti.GroupPush3D2.Value(v); }
+    static void aspetta() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    void vai(int m, int r) {
+        finestre_maschera(m).SetFocus();
+        aspetta();
+        finestre_maschera(m).Text[r]->SetFocus();
+        aspetta();
+    }
+    static void digita_tasti(const std::string& tasti) {
+        ui::SendKeys(tasti);
+        aspetta();
+    }
+
+    std::array<double, 301> kg{};
+    int memorizzati = 0, ricalcoli = 0;
+    ParametriDiProva parametri;
+    std::unique_ptr<QApplication> app = applicazione();
+    ui::qt::Renderer renderer;
+    DialoghiScriptati boxes;  // over the Qt boxes
+};
+
+TEST_F(MaschereQt, InvioMemorizzaUnaVoltaERicalcolaSoloSeAutomatico) {
+    ASSERT_EQ(masc_attiva, 2);
+    ASSERT_EQ(riga_maschera, 3);
+    digita_tasti("12,5~");
+    EXPECT_EQ(memorizzati, 1);
+    EXPECT_DOUBLE_EQ(kg[3], 12.5);
+    EXPECT_EQ(ricalcoli, 1);
+    EXPECT_EQ(riga_maschera, 4);
+    EXPECT_EQ(txt_maschera[2][3].Text(), "    12,500");
+    ricalcolo_automatico(false);
+    digita_tasti("3~");
+    EXPECT_EQ(memorizzati, 2);
+    EXPECT_EQ(ricalcoli, 1);
+    EXPECT_EQ(riga_maschera, 5);
+    EXPECT_TRUE(boxes.finiti());
+}
+
+TEST_F(MaschereQt, TestoNonNumericoRifiutatoEFocusDiRitorno) {
+    kg[3] = 7;
+    boxes.avviso("Il valore di input non è di tipo numerico");
+    digita_tasti("abc~");
+    EXPECT_EQ(memorizzati, 0);
+    EXPECT_DOUBLE_EQ(kg[3], 7);
+    EXPECT_EQ(riga_maschera, 3);
+    EXPECT_EQ(txt_maschera[2][3].Text(), "7");  // the stored value again, ready to edit
+    EXPECT_TRUE(boxes.finiti());
+}
+
+TEST_F(MaschereQt, InvioSullUltimaRigaEdSuSullaPrima) {
+    vai(2, righe_masc);
+    digita_tasti("~");
+    EXPECT_EQ(riga_maschera, 1);
+    EXPECT_EQ(memorizzati, 0);  // Enter as the first key starts no edit
+    digita_tasti("{UP}");
+    EXPECT_EQ(riga_maschera, righe_masc);
+    digita_tasti("{UP}");
+    EXPECT_EQ(riga_maschera, righe_masc - 1);
+}
+
+TEST_F(MaschereQt, PaginaConTestoNonValidoNonMemorizza) {
+    n_voci_maschera[2] = 30;
+    passo_masc = 10;
+    boxes.avviso("Il valore di input non è di tipo numerico");
+    digita_tasti("x{PGDN}");
+    EXPECT_EQ(memorizzati, 0);
+    EXPECT_EQ(prima_voce_maschera[2], 11);
+    EXPECT_EQ(riga_maschera, 1);
+    digita_tasti("4{PGUP}");
+    EXPECT_EQ(memorizzati, 1);
+    EXPECT_DOUBLE_EQ(kg[11], 4);
+    EXPECT_EQ(prima_voce_maschera[2], 1);
+    EXPECT_TRUE(boxes.finiti());
+}
+
+TEST_F(MaschereQt, ValoreDigitatoRestaNellaSuaMaschera) {
+    modo_lavoro = 2;
+    masc_su_ss.fill(1);
+    vai(3, 2);
+    digita_tasti("5");
+    vai(4, 1);  // the focus leaves for another mask window
+    EXPECT_NEAR(valori_masc[2][2], 5.0003, 1e-4);
+    EXPECT_EQ(valori_masc[3][1], 0);
+    EXPECT_EQ(txt_maschera[3][2].Text(), "      5,000");
+    EXPECT_EQ(masc_attiva, 4);
+}
+
+}  // namespace
+}  // namespace mangora::test
