@@ -52,6 +52,16 @@ void azzera_stato_masks() {
     colonne_maschere = {};
     larg_etichette_masc.fill(0);
     etichette_maschera.fill({});
+    modo_nomi_masc.fill(0);
+    titolo_col1_maschera.clear();
+    titolo_col2_maschera.clear();
+    n_comandi_masc = 0;
+    n_pulsanti1_masc.fill(0);
+    n_pulsanti2_masc.fill(0);
+    combo_largo_masc = 0;
+    n_masc_calcolati = 0;
+    masc_calcolati.fill(0);
+    testi_aiuto.fill({});
     masc_in_costruzione = 0;
     aggancio_nomi_righe = nullptr;
 }

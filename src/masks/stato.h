@@ -112,6 +112,19 @@ inline std::array<std::array<std::array<std::int16_t, 4>, 6>, 4> colonne_mascher
 inline std::array<std::int16_t, 6> larg_etichette_masc{};
 // Pieces of a mask's values heading: 1 as fed, 2 dry matter, 3 percent, 4 kg.
 inline std::array<std::string, 6> etichette_maschera;
+// What a layout asks of a mask window: name mode per mask (1 abbreviated,
+// 2 extended), the headings, how many commands and toggles of each group
+// show, whether the value list spans the window; the masks of calculated
+// values; the hover texts by button number.
+inline std::array<std::int16_t, 6> modo_nomi_masc{};
+inline std::string titolo_col1_maschera, titolo_col2_maschera;
+inline std::int16_t n_comandi_masc = 0;
+inline std::array<std::int16_t, 6> n_pulsanti1_masc{};
+inline std::array<std::int16_t, 6> n_pulsanti2_masc{};
+inline std::int16_t combo_largo_masc = 0;
+inline std::int16_t n_masc_calcolati = 0;
+inline std::array<std::int16_t, 6> masc_calcolati{};
+inline std::array<std::string, 81> testi_aiuto;
 // 1 while the program rebuilds the masks: toggle clicks do nothing.
 inline float masc_in_costruzione = 0;
 // The row names of the current mask written again after paging (the
