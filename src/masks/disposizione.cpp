@@ -19,14 +19,12 @@
 
 namespace mangora {
 
-namespace {
-// A picture of the program folder; a missing file leaves the button with
-// its caption and does not stop the layout.
-std::string figura(const char* nome) {
+std::string percorso_figura(const char* nome) {
     std::string p = trova_percorso(dir_programma + nome);
     return std::filesystem::exists(p) ? p : std::string();
 }
 
+namespace {
 struct Finestra {
     int m, tipo;
     const char* caption;
@@ -132,7 +130,7 @@ void set_com_mostra2() {
 void masc_alimenti() {
     proteggi("masc_alimenti", [] {
         testi_aiuto_alimenti();
-        finestre_maschera(4).Command3D3.Picture(figura(figura_ricalcolo));
+        finestre_maschera(4).Command3D3.Picture(percorso_figura(figura_ricalcolo));
         valore_modificato = 0;
         for (int k = 1; k <= 4; ++k) finestre_maschera(k).Show();
         MDIalimenti.Label11.Caption("Alimento Attivo");
@@ -152,8 +150,8 @@ void masc_alimenti() {
             }
             if (w.m == 2) etichette_maschera = {"", "t.q.", "s.s.", "", "", ""};
             if (w.m == 4) {
-                f.GroupPush3D1.PictureUp(figura(figura_tal_quale));
-                f.GroupPush3D1.PictureDn(figura(figura_secco));
+                f.GroupPush3D1.PictureUp(percorso_figura(figura_tal_quale));
+                f.GroupPush3D1.PictureDn(percorso_figura(figura_secco));
             }
             if (w.m == 3) {
                 masc_in_costruzione = 1;
@@ -204,7 +202,7 @@ void masc_razione() {
     proteggi("masc_razione", [] {
         testi_aiuto_razione();
         FormMostra1& f = finestre_maschera(2);
-        f.Command3D3.Picture(figura(figura_ordina));
+        f.Command3D3.Picture(percorso_figura(figura_ordina));
         f.Show();
         for (int k : {1, 3, 4}) finestre_maschera(k).Visible(false);
         MDIalimenti.Label11.Caption("Gruppo Attivo");

@@ -1,6 +1,8 @@
 #pragma once
 // Layouts of the mask windows: sizing and buttons of one window, the four
 // feed masks and the ration mask, and the list of the set's feeds.
+#include <string>
+
 namespace mangora {
 
 // Sizes window masc_attiva: names column, values column, extra-rations box.
@@ -14,6 +16,10 @@ void masc_alimenti();
 void masc_razione();
 // MDIalimenti.Combo2 from the set's feed table ("nome - posizione").
 void combo_nomealim();
+
+// The full path of a picture of the program folder; "" when the file is
+// missing, so the button stays as it is and the layout goes on.
+std::string percorso_figura(const char* nome);
 
 // Names of the pictures of the mask buttons, in the program folder.
 inline constexpr const char* figura_ricalcolo = "ccalc.bmp";

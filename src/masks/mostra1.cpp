@@ -9,6 +9,7 @@
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
 #include "masks/controlla.h"
+#include "masks/disposizione.h"
 #include "masks/memorizza.h"
 #include "masks/minmax.h"
 #include "masks/righe.h"
@@ -123,6 +124,7 @@ void FormMostra1::Form_Load() {
         int m = masc_attiva;
         if (m < 0 || m > 5) throw Errore(9, "Indice non compreso nell'intervallo");
         Move(sin_maschera, cima_maschera, larg_maschera, alt_maschera);
+        figure();
         float c = colonne_maschere[tipo_maschere][m][1];
         Label41.Width(c);
         Label42.Left(c);
@@ -138,6 +140,29 @@ void FormMostra1::Form_Load() {
         if (m > n_masc_nomi) visualnum1();
         else visualtext();
     });
+}
+
+// The bar's pictures: released and pressed state of each toggle.
+void FormMostra1::figure() {
+    Command3D1.Picture(percorso_figura("scendi.bmp"));
+    Command3D2.Picture(percorso_figura("sali.bmp"));
+    Command3D3.Picture(percorso_figura(figura_ricalcolo));
+    struct Coppia {
+        ui::SSRibbon& t;
+        const char* su;
+        const char* giu;
+    };
+    const Coppia coppie[] = {
+        {GroupPush3D1, figura_tal_quale, figura_secco}, {GroupPush3D2, "perc.bmp", "kg.bmp"},
+        {GroupPush3D3, "quantita.bmp", "vincoli.bmp"},  {GroupPush3D4, "min.bmp", "maxd.bmp"},
+        {GroupPush3D5, "nomi.bmp", "nomi.bmp"},         {GroupPush3D6, "tot.bmp", "totd.bmp"},
+        {GroupPush3D7, "zero.bmp", "zero.bmp"},         {GroupPush3D8, "zeromix.bmp", "zeromix.bmp"},
+        {GroupPush3D9, "ordina.bmp", "ordina.bmp"},
+    };
+    for (const auto& c : coppie) {
+        c.t.PictureUp(percorso_figura(c.su));
+        c.t.PictureDn(percorso_figura(c.giu));
+    }
 }
 
 void FormMostra1::visualizza() {

@@ -48,6 +48,8 @@ public:
 
     void GroupPush3D1_Click();  // dry matter / as fed
     void Command3D3_Click();    // forced recalculation
+    // The bar's pictures from the program folder (at load).
+    void figure();
 
 private:
     int indice_;

@@ -2,15 +2,23 @@
 // user types them: the editing cycle of a row end to end.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QWidget>
 
 #include "main_window/mdi_alimenti.h"
+#include "core/stato.h"
+#include "masks/colori.h"
+#include "masks/disposizione.h"
 #include "masks/mostra1.h"
+#include "masks/visualizza.h"
+#include "parameters/stato.h"
 #include "maschera_di_prova.h"
 #include "parametri_di_prova.h"
 #include "platform/ui/qt/renderer.h"
 #include "platform/ui/tasti.h"
+#include "support/cartella_programma.h"
 
 namespace mangora::test {
 namespace {
@@ -140,6 +148,82 @@ TEST_F(MaschereQt, ValoreDigitatoRestaNellaSuaMaschera) {
     EXPECT_EQ(valori_masc[3][1], 0);
     EXPECT_EQ(txt_maschera[3][2].Text(), "      5,000");
     EXPECT_EQ(masc_attiva, 4);
+}
+
+// Saves the main window with its mask windows for review, and finds any
+// shown bar button that has neither picture nor caption.
+void fotografa(ui::qt::Renderer& r, const char* nome) {
+    QWidget* principale = r.finestra(MDIalimenti);
+    ASSERT_NE(principale, nullptr);
+    auto file = cartella_uscita_test() / nome;
+    EXPECT_TRUE(principale->grab().save(QString::fromStdString(file.string()))) << file;
+    for (int k = 1; k <= 4; ++k) {
+        FormMostra1& f = finestre_maschera(k);
+        if (!f.Visible()) continue;
+        for (ui::Control* c : f.controlli()) {
+            auto* b = qobject_cast<QAbstractButton*>(r.widget(*c));
+            if (b && c->Visible()) EXPECT_TRUE(!b->icon().isNull() || !b->text().isEmpty()) << k << " " << c->Name();
+        }
+    }
+}
+
+TEST_F(MaschereQt, FotografieDelleMaschereAlimentiERazione) {
+    dir_programma = cartella_spedita().string() + "/";
+    colori_predefiniti();
+    righe_masc = 10;
+    setta_colori();
+    for (int k = 1; k <= 4; ++k) {
+        finestre_maschera(k).figure();
+        modo_nomi_masc[k] = 1;
+        for (int tipo = 1; tipo <= 3; ++tipo) colonne_maschere[tipo][k][1] = 1800;
+    }
+    larg_etichette_masc[1] = 2200;
+    modo_lavoro = 2;
+    tipo_maschere = 2;
+    n_param_tipo = {0, 4, 5, 3, 4, 0};
+    const char* nomi[5][6] = {{},
+                              {"", "Nome", "Classe", "Provenienza", "Data analisi"},
+                              {"", "Sostanza secca", "Proteina grezza", "Grassi grezzi", "Fibra grezza", "Ceneri"},
+                              {"", "Amido", "Zuccheri", "NDF"},
+                              {"", "UFL", "UFC", "PDIE", "PDIN"}};
+    aggancio_nomi_righe = [&nomi] {
+        for (int r = 1; r <= righe_masc; ++r)
+            lab_maschera[masc_attiva][r].Caption(r <= 5 ? nomi[masc_attiva][r] ? nomi[masc_attiva][r] : "" : "");
+    };
+    testi_masc[1] = {"", "MAIS GRANELLA", "C.E. CEREALI", "ITALIA", "12/05/2025"};
+    valori_masc[1] = {0, 88.0003f, 9.2003f, 4.1001f, 2.5002f, 1.4f};
+    valori_masc[2] = {0, 70.5001f, 1.8001f, 11.2f};
+    valori_masc[3] = {0, 1.3401f, 1.3301f, 96.2001f, 91.3003f};
+    masc_alimenti();
+    for (int k = 1; k <= 4; ++k) {
+        masc_attiva = static_cast<std::int16_t>(k);
+        inser_dati();
+    }
+    masc_attiva = 1;
+    aspetta();
+    EXPECT_EQ(masc_attiva, 1);
+    EXPECT_LT(finestre_maschera(1).Left(), finestre_maschera(2).Left());
+    EXPECT_LT(finestre_maschera(2).Left(), finestre_maschera(4).Left());
+    EXPECT_LT(finestre_maschera(4).Left(), finestre_maschera(3).Left());
+    fotografa(renderer, "maschere_alimenti.png");
+
+    modo_lavoro = 8;
+    tipo_maschere = 3;
+    colonne_maschere[3][2][1] = 1600;
+    kg[1] = 8.5;
+    kg[2] = 3.25;
+    kg[3] = -0.5;
+    n_voci_maschera[2] = 3;
+    aggancio_nomi_righe = [] {
+        const char* feed[] = {"", "Mais granella", "Fieno medica", "Soia f.e."};
+        for (int r = 1; r <= righe_masc; ++r) lab_maschera[2][r].Caption(r <= 3 ? feed[r] : "");
+    };
+    masc_razione();
+    visualnum1();
+    aspetta();
+    EXPECT_FALSE(finestre_maschera(1).Visible());
+    EXPECT_EQ(txt_maschera[2][1].Text(), "      8,500");
+    fotografa(renderer, "maschera_razione.png");
 }
 
 }  // namespace
