@@ -8,6 +8,7 @@
 #include "core/avvisi.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
+#include "masks/capi_extra.h"
 #include "masks/controlla.h"
 #include "masks/disposizione.h"
 #include "masks/memorizza.h"
@@ -15,7 +16,10 @@
 #include "masks/righe.h"
 #include "masks/stato.h"
 #include "masks/visualizza.h"
+#include "sets/stato.h"
+#include "platform/numeri.h"
 #include "platform/numeri_locale.h"
+#include "platform/ui/dialoghi.h"
 #include "platform/ui/tasti.h"
 
 namespace mangora {
@@ -116,6 +120,16 @@ FormMostra1::FormMostra1(int indice)
     Command3D2.Click = [] { sali(); };
     Command3D3.Click = [this] { Command3D3_Click(); };
     GroupPush3D1.Click = [this] { GroupPush3D1_Click(); };
+    GroupPush3D2.Click = [this] { GroupPush3D2_Click(); };
+    GroupPush3D2.MouseDown = [](int, int, float, float) {
+        if (modo_formula == 1) ui::dialoghi().beep();  // a formula's quantities stay in percent
+    };
+    Text42.ToolTipText("Imposta quante razioni in più o meno, ripetto ai capi presenti, vengono effettivamente somministrate");
+    Text42.KeyPress = [this](int& k) {
+        if (!capi_extra_impostabili()) k = 0;
+        else if (k == tasto_invio) imposta_capi_extra(Text42.Text());
+    };
+    Text42.LostFocus = [this] { Text42.Text(testo_numero(capi_piu_meno)); };
     Tag("0");
 }
 
@@ -329,12 +343,33 @@ void FormMostra1::GroupPush3D1_Click() {
     if (masc_in_costruzione == 1) return;
     proteggi("Mostra1_grouppush3d1", [this] {
         masc_su_ss[indice_] = GroupPush3D1.Value() ? 1 : 0;
-        intestazione();
-        std::int16_t attiva = masc_attiva;
-        masc_attiva = static_cast<std::int16_t>(indice_);
-        visualnum1();
-        masc_attiva = attiva;
+        unita_cambiate();
     });
+}
+
+void FormMostra1::GroupPush3D2_Click() {
+    if (masc_in_costruzione == 1) return;
+    proteggi("Mostra1_grouppush3d2", [this] {
+        if (GroupPush3D2.Value() && modo_formula == 1) {
+            masc_in_costruzione = 1;
+            GroupPush3D2.Value(false);
+            masc_in_costruzione = 0;
+            return;
+        }
+        unita_cambiate();
+    });
+}
+
+// The heading, and in the ration workspace the unit mode of the quantities
+// (1 kg DM, 2 kg as fed, 3 % DM, 4 % as fed), then the values again.
+void FormMostra1::unita_cambiate() {
+    intestazione();
+    if (modo_lavoro == 8 && aggancio_unita_razione)
+        aggancio_unita_razione((GroupPush3D1.Value() ? 1 : 2) + (GroupPush3D2.Value() ? 0 : 2));
+    std::int16_t attiva = masc_attiva;
+    masc_attiva = static_cast<std::int16_t>(indice_);
+    visualnum1();
+    masc_attiva = attiva;
 }
 
 void FormMostra1::Command3D3_Click() {

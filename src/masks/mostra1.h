@@ -47,6 +47,7 @@ public:
     void Edita();
 
     void GroupPush3D1_Click();  // dry matter / as fed
+    void GroupPush3D2_Click();  // kg / percent
     void Command3D3_Click();    // forced recalculation
     // The bar's pictures from the program folder (at load).
     void figure();
@@ -56,6 +57,7 @@ private:
     std::string tag_;
     void chiudi_modifica();     // the page keys' store of a pending edit
     void intestazione();        // Label42 from the unit toggles
+    void unita_cambiate();
 };
 
 // Instance k (0..5), created and loaded on first access.

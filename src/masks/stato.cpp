@@ -42,6 +42,9 @@ void azzera_stato_masks() {
     aggancio_passa_quantita = nullptr;
     aggancio_limiti_quantita = nullptr;
     aggancio_ricalcola_razione = nullptr;
+    aggancio_riscala_quantita = nullptr;
+    aggancio_salva_capi = nullptr;
+    aggancio_unita_razione = nullptr;
     aggancio_categoria_cambiata = nullptr;
     aggancio_slot_limiti_razione = nullptr;
     aggancio_colori_finestre = nullptr;

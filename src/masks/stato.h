@@ -83,6 +83,13 @@ inline std::function<double(int voce)> aggancio_quantita_in_maschera;
 inline std::function<bool(int voce, double numero)> aggancio_passa_quantita;
 // The group's inclusion limits of a ration row in kg on the mask's view.
 inline std::function<bool(int voce, float& minimo, float& massimo)> aggancio_limiti_quantita;
+// Extra rations: every feed and mix quantity (as fed and on dry matter)
+// through the given rescale, and the number stored with the active group.
+inline std::function<void(const std::function<double(double)>&)> aggancio_riscala_quantita;
+inline std::function<void(int)> aggancio_salva_capi;
+// The ration mask's unit toggles set a new unit mode (1 kg DM, 2 kg as fed,
+// 3 % DM, 4 % as fed): the engine converts the quantities and recalculates.
+inline std::function<void(int modo)> aggancio_unita_razione;
 // Recalculation of the ration and of the characteristics window after a store.
 inline std::function<void()> aggancio_ricalcola_razione;
 
