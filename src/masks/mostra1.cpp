@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "core/avvisi.h"
+#include "core/categorie_alimenti.h"
+#include "core/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
 #include "masks/capi_extra.h"
 #include "masks/controlla.h"
 #include "masks/disposizione.h"
+#include "masks/elenchi_valori.h"
 #include "masks/memorizza.h"
 #include "masks/minmax.h"
 #include "masks/righe.h"
@@ -28,7 +31,7 @@ namespace {
 std::array<std::unique_ptr<FormMostra1>, 6> istanze;
 
 constexpr int tasto_invio = 13, tasto_pgsu = 33, tasto_pggiu = 34, tasto_su = 38, tasto_giu = 40, tasto_canc = 46,
-              tasto_f2 = 113, tasto_f3 = 114;
+              tasto_f2 = 113, tasto_f3 = 114, tasto_f4 = 115;
 
 bool maschera_dati(int m) { return m > n_masc_nomi; }
 }  // namespace
@@ -84,6 +87,9 @@ FormMostra1::FormMostra1(int indice)
         Text[r]->KeyPress = [this, r](int& k) { Text_KeyPress(r, k); };
         Text[r]->KeyDown = [this, r](int& k, int s) { Text_KeyDown(r, k, s); };
         Text[r]->LostFocus = [this, r] { Text_LostFocus(r); };
+        Text[r]->DblClick = [] {
+            if (masc_attiva <= n_masc_nomi) Riempicombo();
+        };
     }
     aggiungi(Text41, "Text41");
     Text41.Move(0, 840, 1575, 525);
@@ -93,6 +99,22 @@ FormMostra1::FormMostra1(int indice)
     Text42.BackColor(ui::colore::rgb(0xE0, 0xE0, 0xE0));
     Text42.Text("0");
     aggiungi(Combo1, "Combo1");
+    Combo1.Click = [this] { Combo1_Click(); };
+    Combo1.GotFocus = [this] {
+        appoggio.clear();
+        Combo1.Width(Text[1]->Width() + Label[3]->Width());
+    };
+    Combo1.KeyUp = [this](int&, int) { valore_in_edit = Combo1.Text(); };
+    Combo1.KeyPress = [this](int& k) { Combo1_KeyPress(k); };
+    Combo1.KeyDown = [this](int& k, int) {
+        if (k == tasto_canc && elenco_modificabile() && !Combo1.Text().empty() && Del_rec_clas(Combo1.Text()))
+            Combo1.Visible(false);
+    };
+    Combo1.LostFocus = [this] {
+        modo_inser_formula = 0;
+        if (combo_valori_fisso == 0) Combo1.Visible(false);
+        combo_valori_fisso = 0;
+    };
     Combo1.Move(0, 6540, 1695, 300);
     Combo1.Sorted(true);
     Combo1.Visible(false);
@@ -259,6 +281,7 @@ void FormMostra1::Text_KeyDown(int n, int& codice, int) {
         txt_maschera[m][riga_maschera].Text(valore_in_edit);
         passa_in_vet();
     }
+    if (codice == tasto_f4 && m <= n_masc_nomi) Riempicombo();
     if (codice == tasto_invio || codice == tasto_giu) {
         if (n != 1 && riga_maschera >= righe_masc) Text[1]->SetFocus();
         else ui::SendKeys("{TAB}");
@@ -333,6 +356,28 @@ void FormMostra1::Disponi() {
             mostra_numero(m, r, voce <= n_voci_maschera[m] ? valore_in_riga(m, r) : 0.0);
         }))
         txt_maschera[m][r].Text("");
+}
+
+// The list of item 2 of a name mask, the requirement mode's lists and a
+// formula import can be chosen from but not changed.
+bool FormMostra1::elenco_modificabile() const {
+    int voce = prima_voce_maschera[masc_attiva] + riga_maschera - 1;
+    return modo_lavoro < 30 && voce != 2 && modo_inser_formula == 0 && modo_lavoro != 5;
+}
+
+void FormMostra1::Combo1_Click() {
+    proteggi("Mostra1_combo1", [this] {
+        appoggio = Combo1.Text();
+        txt_maschera[masc_attiva][riga_maschera].Text(appoggio);
+        passa_in_vet();
+        if (MDIalimenti.GroupPush3D2.Value() && aggancio_dispcalcolati) aggancio_dispcalcolati(0);
+        Combo1.Visible(false);
+        txt_maschera[masc_attiva][riga_maschera].SetFocus();
+    });
+}
+
+void FormMostra1::Combo1_KeyPress(int& tasto) {
+    if (tasto == tasto_invio && elenco_modificabile()) aggiungi_a_elenco(valore_in_edit);
 }
 
 void FormMostra1::intestazione() {

@@ -48,6 +48,8 @@ public:
 
     void GroupPush3D1_Click();  // dry matter / as fed
     void GroupPush3D2_Click();  // kg / percent
+    void Combo1_Click();        // a value chosen from the list is stored
+    void Combo1_KeyPress(int& tasto);
     void Command3D3_Click();    // forced recalculation
     // The bar's pictures from the program folder (at load).
     void figure();
@@ -58,6 +60,7 @@ private:
     void chiudi_modifica();     // the page keys' store of a pending edit
     void intestazione();        // Label42 from the unit toggles
     void unita_cambiate();
+    bool elenco_modificabile() const;
 };
 
 // Instance k (0..5), created and loaded on first access.

@@ -65,6 +65,7 @@ void azzera_stato_masks() {
     n_masc_calcolati = 0;
     masc_calcolati.fill(0);
     testi_aiuto.fill({});
+    combo_valori_fisso = modo_inser_formula = 0;
     masc_in_costruzione = 0;
     aggancio_nomi_righe = nullptr;
 }

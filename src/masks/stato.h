@@ -132,6 +132,10 @@ inline std::int16_t combo_largo_masc = 0;
 inline std::int16_t n_masc_calcolati = 0;
 inline std::array<std::int16_t, 6> masc_calcolati{};
 inline std::array<std::string, 81> testi_aiuto;
+// The value list stays shown when it loses the focus (1, set by some main
+// window commands); 1 while it offers the formulas of another set.
+inline std::int16_t combo_valori_fisso = 0;
+inline std::int16_t modo_inser_formula = 0;
 // 1 while the program rebuilds the masks: toggle clicks do nothing.
 inline float masc_in_costruzione = 0;
 // The row names of the current mask written again after paging (the

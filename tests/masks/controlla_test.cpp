@@ -8,7 +8,7 @@
 #include "masks/minmax.h"
 #include "maschera_di_prova.h"
 #include "platform/numeri_locale.h"
-#include "parametri_di_prova.h"
+#include "support/parametri_di_prova.h"
 
 namespace mangora::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "parametri_di_prova.h"
+#include "support/parametri_di_prova.h"
 
 #include "core/stato.h"
 #include "support/fixture_db.h"
