@@ -8,6 +8,7 @@
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "main_window/mdi_alimenti.h"
+#include "masks/mostra1.h"
 #include "masks/stato.h"
 #include "masks/visualizza.h"
 #include "platform/file_testo.h"
@@ -128,6 +129,8 @@ void setta_colori() {
         MDIalimenti.Picture2.BackColor(colori_sfondo[4]);
         for (ui::Label* l : {&MDIalimenti.Label8, &MDIalimenti.Label9, &MDIalimenti.Label6})
             l->BackColor(colori_sfondo[5]);
+        for (int m = 1; m <= 4; ++m)
+            if (finestra_maschera_creata(m)) finestre_maschera(m).colori_intestazioni();
         for (int m = 1; m <= 4; ++m)
             for (int i = 1; i <= 30; ++i) {
                 colora(lab_maschera[m][i], 6 + m);

@@ -36,6 +36,14 @@ constexpr int tasto_invio = 13, tasto_pgsu = 33, tasto_pggiu = 34, tasto_su = 38
 bool maschera_dati(int m) { return m > n_masc_nomi; }
 }  // namespace
 
+bool aiuto_da_mostrare(int numero, std::chrono::steady_clock::time_point adesso) {
+    if (n_aiuto != numero) {
+        ora_aiuto = adesso;
+        n_aiuto = static_cast<float>(numero);
+    }
+    return adesso - ora_aiuto > std::chrono::milliseconds(1296);
+}
+
 bool finestra_maschera_creata(int k) { return k >= 0 && k <= 5 && istanze[k] != nullptr; }
 
 FormMostra1& finestre_maschera(int k) {
@@ -134,10 +142,19 @@ FormMostra1::FormMostra1(int indice)
         {GroupPush3D6, "GroupPush3D6", 2550, 25, 300}, {GroupPush3D7, "GroupPush3D7", 2850, 25, 300},
         {GroupPush3D8, "GroupPush3D8", 3150, 25, 300}, {GroupPush3D9, "GroupPush3D9", 3450, 25, 300},
     };
+    int numero_aiuto = 21;
     for (const auto& p : barra) {
         aggiungi(p.b, p.nome, &Picture1);
         p.b.Move(p.left, p.top, p.width, 315);
+        p.b.MouseMove = [this, numero_aiuto](int, int, float, float) {
+            if (aiuto_da_mostrare(numero_aiuto, std::chrono::steady_clock::now())) mostra1_label_button_mostra();
+            else Label44.Visible(false);
+        };
+        numero_aiuto = numero_aiuto == 23 ? 31 : numero_aiuto + 1;
     }
+    Picture1.MouseMove = [](int, int, float, float) {
+        if (finestra_maschera_creata(masc_attiva)) finestre_maschera(masc_attiva).Label44.Visible(false);
+    };
     Command3D1.Click = [] { scendi(); };
     Command3D2.Click = [] { sali(); };
     Command3D3.Click = [this] { Command3D3_Click(); };
@@ -168,6 +185,7 @@ void FormMostra1::Form_Load() {
         Text42.Width(larg_etichette_masc[m] / 2.0f);
         Text42.Left(Label42.Left() + Text42.Width());
         Label43.Width(c);
+        colori_intestazioni();
         for (int r = righe_masc + 1; r <= 40; ++r) {
             Label[r]->Visible(false);
             Text[r]->Visible(false);
@@ -176,6 +194,13 @@ void FormMostra1::Form_Load() {
         if (m > n_masc_nomi) visualnum1();
         else visualtext();
     });
+}
+
+// The headings and the button bar in their colour slots (6 and 5).
+void FormMostra1::colori_intestazioni() {
+    Picture1.BackColor(colori_sfondo[5]);
+    colora(Label41, 6);
+    colora(Label42, 6);
 }
 
 // The bar's pictures: released and pressed state of each toggle.
@@ -373,6 +398,17 @@ void FormMostra1::Combo1_Click() {
         if (MDIalimenti.GroupPush3D2.Value() && aggancio_dispcalcolati) aggancio_dispcalcolati(0);
         Combo1.Visible(false);
         txt_maschera[masc_attiva][riga_maschera].SetFocus();
+    });
+}
+
+void FormMostra1::mostra1_label_button_mostra() {
+    proteggi("mostra1_label_button_mostra", [this] {
+        if (!MDIalimenti.GroupPush3D6.Value()) return;
+        const std::string& testo = testi_aiuto[static_cast<int>(n_aiuto)];
+        Label44.Visible(true);
+        MDIalimenti.Picture1.FontSize(Label44.FontSize());
+        Label44.Width(MDIalimenti.Picture1.TextWidth(testo) + 100);
+        Label44.Caption(testo);
     });
 }
 

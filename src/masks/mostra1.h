@@ -4,6 +4,7 @@
 // window. Its rows, its unit toggle and its hint label are the shared
 // controls of masks/stato.h, so the mask engine reaches them by mask and row.
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "platform/ui/controlli.h"
@@ -50,9 +51,13 @@ public:
     void GroupPush3D2_Click();  // kg / percent
     void Combo1_Click();        // a value chosen from the list is stored
     void Combo1_KeyPress(int& tasto);
+    // Shows the hover hint testi_aiuto(n_aiuto) while the main window's help toggle is down.
+    void mostra1_label_button_mostra();
     void Command3D3_Click();    // forced recalculation
     // The bar's pictures from the program folder (at load).
     void figure();
+    // Headings and bar in the colours of file "colori" (at load and by setta_colori).
+    void colori_intestazioni();
 
 private:
     int indice_;
@@ -62,6 +67,10 @@ private:
     void unita_cambiate();
     bool elenco_modificabile() const;
 };
+
+// The pointer over button `numero` at time `adesso`: true once it has rested
+// on that button longer than the hint's wait (1.296 s); a new button restarts it.
+bool aiuto_da_mostrare(int numero, std::chrono::steady_clock::time_point adesso);
 
 // Instance k (0..5), created and loaded on first access.
 FormMostra1& finestre_maschera(int k);

@@ -66,6 +66,8 @@ void azzera_stato_masks() {
     masc_calcolati.fill(0);
     testi_aiuto.fill({});
     combo_valori_fisso = modo_inser_formula = 0;
+    n_aiuto = 0;
+    ora_aiuto = {};
     masc_in_costruzione = 0;
     aggancio_nomi_righe = nullptr;
 }

@@ -3,6 +3,7 @@
 // row being edited and its verdict, the display settings of file "colori",
 // and the hooks through which the masks reach the ration engine.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -136,6 +137,10 @@ inline std::array<std::string, 81> testi_aiuto;
 // window commands); 1 while it offers the formulas of another set.
 inline std::int16_t combo_valori_fisso = 0;
 inline std::int16_t modo_inser_formula = 0;
+// Hover help: the button number under the pointer and when the pointer
+// reached it, on a monotonic clock (a clock set back never stalls the hint).
+inline float n_aiuto = 0;
+inline std::chrono::steady_clock::time_point ora_aiuto{};
 // 1 while the program rebuilds the masks: toggle clicks do nothing.
 inline float masc_in_costruzione = 0;
 // The row names of the current mask written again after paging (the

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "main_window/mdi_alimenti.h"
 #include "masks/capi_extra.h"
 #include "masks/mostra1.h"
 #include "maschera_di_prova.h"
@@ -93,6 +94,24 @@ TEST_F(MascheraRazione, RazioniInPiuEInMeno) {
     f.Text42.LostFocus();  // not confirmed with Enter: the stored number again
     EXPECT_EQ(f.Text42.Text(), "0");
     EXPECT_TRUE(dialoghi.finiti());
+}
+
+TEST_F(MascheraRazione, SuggerimentoDopoLAttesaSulloStessoPulsante) {
+    using std::chrono::milliseconds;
+    auto t0 = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    EXPECT_FALSE(aiuto_da_mostrare(31, t0));
+    EXPECT_FALSE(aiuto_da_mostrare(31, t0 + milliseconds(1296)));
+    EXPECT_TRUE(aiuto_da_mostrare(31, t0 + milliseconds(1300)));
+    EXPECT_FALSE(aiuto_da_mostrare(32, t0 + milliseconds(1400)));  // another button: the wait starts again
+    testi_aiuto[32] = "Quantità kg/%";
+    MDIalimenti.GroupPush3D6.Value(false);  // help off: no hint
+    f.mostra1_label_button_mostra();
+    EXPECT_FALSE(f.Label44.Visible());
+    MDIalimenti.GroupPush3D6.Value(true);
+    f.mostra1_label_button_mostra();
+    EXPECT_TRUE(f.Label44.Visible());
+    EXPECT_EQ(f.Label44.Caption(), "Quantità kg/%");
+    MDIalimenti.GroupPush3D6.Value(false);
 }
 
 }  // namespace
