@@ -24,6 +24,7 @@
 #include "platform/numeri_locale.h"
 #include "platform/ui/dialoghi.h"
 #include "platform/ui/tasti.h"
+#include "platform/ui/utf8.h"
 
 namespace mangora {
 
@@ -102,6 +103,7 @@ FormMostra1::FormMostra1(int indice)
     aggiungi(Text41, "Text41");
     Text41.Move(0, 840, 1575, 525);
     Text41.Visible(false);
+    Text41.KeyPress = [this](int& k) { Text41_KeyPress(k); };
     aggiungi(Text42, "Text42");
     Text42.Move(2280, 0, 495, 315);
     Text42.BackColor(ui::colore::rgb(0xE0, 0xE0, 0xE0));
@@ -398,6 +400,20 @@ void FormMostra1::Combo1_Click() {
         if (MDIalimenti.GroupPush3D2.Value() && aggancio_dispcalcolati) aggancio_dispcalcolati(0);
         Combo1.Visible(false);
         txt_maschera[masc_attiva][riga_maschera].SetFocus();
+    });
+}
+
+// The note editor: Esc or Enter closes it; Enter over the group's note (in
+// the ration workspace) stores its first 250 characters in the set.
+void FormMostra1::Text41_KeyPress(int& tasto) {
+    if (tasto != 27 && tasto != tasto_invio) return;
+    Label45.Visible(false);
+    Text41.Visible(false);
+    if (tasto != tasto_invio || modo_lavoro != 8 || Label45.Caption().rfind("Note", 0) != 0) return;
+    proteggi("Text41_KeyPress", [this] {
+        tab_gruppi.edit();
+        tab_gruppi("note") = ui::sottotesto(finestre_maschera(2).Text41.Text(), 0, 250);
+        tab_gruppi.update();
     });
 }
 

@@ -51,6 +51,7 @@ public:
     void GroupPush3D2_Click();  // kg / percent
     void Combo1_Click();        // a value chosen from the list is stored
     void Combo1_KeyPress(int& tasto);
+    void Text41_KeyPress(int& tasto);  // the note editor
     // Shows the hover hint testi_aiuto(n_aiuto) while the main window's help toggle is down.
     void mostra1_label_button_mostra();
     void Command3D3_Click();    // forced recalculation

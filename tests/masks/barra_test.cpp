@@ -9,6 +9,8 @@
 #include "maschera_di_prova.h"
 #include "requirements/stato.h"
 #include "sets/stato.h"
+#include "support/cartella_programma.h"
+#include "support/fixture_db.h"
 
 namespace mangora::test {
 namespace {
@@ -112,6 +114,28 @@ TEST_F(MascheraRazione, SuggerimentoDopoLAttesaSulloStessoPulsante) {
     EXPECT_TRUE(f.Label44.Visible());
     EXPECT_EQ(f.Label44.Caption(), "Quantità kg/%");
     MDIalimenti.GroupPush3D6.Value(false);
+}
+
+TEST_F(MascheraRazione, NoteDelGruppoFinoA250Caratteri) {
+    CartellaProgramma cartella{true};
+    db_set = crea_database(cartella.file("set.mdb"), {{"gruppi", {{"note", db::Tipo::Memo}}, {}, {{"vecchia"}}}});
+    tab_gruppi = db_set.apri_tabella("gruppi");
+    tab_gruppi.move_first();
+    f.Label45.Caption("Note. Completa quadro e batti enter");
+    struct Caso {
+        int tasto;
+        std::string testo, salvato;
+    } casi[] = {{27, "scartata", "vecchia"}, {13, std::string(300, 'n'), std::string(250, 'n')}};
+    for (const auto& c : casi) {
+        f.Text41.Visible(true);
+        f.Text41.Text(c.testo);
+        int k = c.tasto;
+        f.Text41.KeyPress(k);
+        EXPECT_FALSE(f.Text41.Visible());
+        EXPECT_EQ(db_set.apri_tabella("gruppi")("note").testo(), c.salvato);
+    }
+    tab_gruppi = {};
+    db_set = {};
 }
 
 }  // namespace
