@@ -16,6 +16,7 @@
 #include "masks/elenchi_valori.h"
 #include "masks/memorizza.h"
 #include "masks/minmax.h"
+#include "masks/ricalcolo.h"
 #include "masks/righe.h"
 #include "masks/stato.h"
 #include "masks/visualizza.h"
@@ -180,6 +181,7 @@ void FormMostra1::Form_Load() {
         if (m < 0 || m > 5) throw Errore(9, "Indice non compreso nell'intervallo");
         Move(sin_maschera, cima_maschera, larg_maschera, alt_maschera);
         figure();
+        installa_ricalcolo_maschere();
         float c = colonne_maschere[tipo_maschere][m][1];
         Label41.Width(c);
         Label42.Left(c);
@@ -353,7 +355,7 @@ void FormMostra1::Text_LostFocus(int n) {
         rifiutato = !controllato || errore_input == 1;
         if (!rifiutato) {
             passa_in_vet();
-            if (MDIalimenti.GroupPush3D2.Value() && aggancio_dispcalcolati) aggancio_dispcalcolati(0);
+            if (MDIalimenti.GroupPush3D2.Value()) dispcalcolati(0);
             finestre_maschera(static_cast<int>(masc_etichetta_limiti)).Label43.Visible(false);
         }
     }
@@ -397,7 +399,7 @@ void FormMostra1::Combo1_Click() {
         appoggio = Combo1.Text();
         txt_maschera[masc_attiva][riga_maschera].Text(appoggio);
         passa_in_vet();
-        if (MDIalimenti.GroupPush3D2.Value() && aggancio_dispcalcolati) aggancio_dispcalcolati(0);
+        if (MDIalimenti.GroupPush3D2.Value()) dispcalcolati(0);
         Combo1.Visible(false);
         txt_maschera[masc_attiva][riga_maschera].SetFocus();
     });
@@ -469,8 +471,16 @@ void FormMostra1::unita_cambiate() {
     masc_attiva = attiva;
 }
 
+// Ration workspace: the feeds once in decreasing quantity (the engine's
+// sort, then the rows again); elsewhere every calculated mask recomputed.
 void FormMostra1::Command3D3_Click() {
-    if (aggancio_dispcalcolati) aggancio_dispcalcolati(0);
+    if (modo_lavoro == 8) {
+        if (aggancio_ordina_razione) aggancio_ordina_razione();
+        return;
+    }
+    ricalcolo_forzato = 1;
+    dispcalcolati(0);
+    ricalcolo_forzato = 0;
 }
 
 }  // namespace mangora

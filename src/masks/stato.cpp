@@ -43,6 +43,9 @@ void azzera_stato_masks() {
     aggancio_limiti_quantita = nullptr;
     aggancio_ricalcola_razione = nullptr;
     aggancio_riscala_quantita = nullptr;
+    aggancio_calcola_gruppo = nullptr;
+    aggancio_ordina_razione = nullptr;
+    ricalcolo_forzato = 0;
     aggancio_salva_capi = nullptr;
     aggancio_unita_razione = nullptr;
     aggancio_categoria_cambiata = nullptr;

@@ -91,6 +91,12 @@ inline std::function<void(int)> aggancio_salva_capi;
 // The ration mask's unit toggles set a new unit mode (1 kg DM, 2 kg as fed,
 // 3 % DM, 4 % as fed): the engine converts the quantities and recalculates.
 inline std::function<void(int modo)> aggancio_unita_razione;
+// The group's requirements computed again (mode 5), installed by the requirements.
+inline std::function<void()> aggancio_calcola_gruppo;
+// 1 while the recalculation button forces every calculated mask to be redone.
+inline std::int16_t ricalcolo_forzato = 0;
+// The ration's feeds put once in decreasing quantity, names and values redrawn.
+inline std::function<void()> aggancio_ordina_razione;
 // Recalculation of the ration and of the characteristics window after a store.
 inline std::function<void()> aggancio_ricalcola_razione;
 

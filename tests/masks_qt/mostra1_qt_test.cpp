@@ -55,7 +55,7 @@ protected:
             ++memorizzati;
             return true;
         };
-        aggancio_dispcalcolati = [this](int) { ++ricalcoli; };
+        aggancio_ricalcola_razione = [this] { ++ricalcoli; };
         ricalcolo_automatico(true);
         vai(2, 3);
     }
