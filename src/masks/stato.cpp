@@ -9,11 +9,8 @@ void azzera_stato_masks() {
     salta_ricalcolo = 0;
     aggancio_disp_puri = nullptr;
     aggancio_dispcalcolati = nullptr;
-    masc_attiva = 0;
+    masc_attiva = righe_masc = riga_maschera = n_masc_nomi = 0;
     prima_voce_maschera.fill(0);
-    righe_masc = 0;
-    riga_maschera = 0;
-    n_masc_nomi = 0;
     colori_sfondo.fill(0);
     colori_carattere.fill(0);
     font_masc.fill(0);

@@ -1,7 +1,5 @@
 #pragma once
-// Shared state of the mask engine: the value grids behind the masks, the
-// row being edited and its verdict, the display settings of file "colori",
-// and the hooks through which the masks reach the ration engine.
+// Shared state of the mask engine: the value grids behind the masks.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -34,8 +32,8 @@ inline std::array<std::int16_t, 6> prima_voce_maschera{};
 inline std::int16_t righe_masc = 0;
 inline std::int16_t riga_maschera = 0;
 inline std::int16_t n_masc_nomi = 0;
-// Colour slots 0..30 (stored form 0x00BBGGRR): background and text; the
-// boxes of mask m take slot m + 11, its row labels slot m + 6.
+// Colour slots 0..30 (stored form 0x00BBGGRR): background and text; slots
+// 7..10 colour masks 1..4.
 inline std::array<ui::ColoreBGR, 31> colori_sfondo{};
 inline std::array<ui::ColoreBGR, 31> colori_carattere{};
 // File "colori" besides the colours: font sizes × 100 (1 mask names,
@@ -46,13 +44,15 @@ inline std::int16_t righe_razione = 0;
 inline double passo_masc = 0;
 inline double passo_razione = 0;
 
-// The row labels and value boxes of row 1..40 of mask window 0..5, and the
-// unit toggle GroupPush3D1 of each mask window: the mask window shows these
-// very controls as its Label1..40, Text1..40 and GroupPush3D1 (in the
-// requirement mode mask 4's chooses the requirement version: down 1, up 2).
+// Controls of the mask windows that other subsystems reach, held here until
+// the mask windows own them: the caption of row 1..40 of mask 0..5, and the
+// two-state button GroupPush3D1 of each mask window (in the requirement
+// mode mask 4's chooses the requirement version: down 1, up 2).
 inline std::array<std::array<ui::Label, 41>, 6> lab_maschera;
-inline std::array<std::array<ui::TextBox, 41>, 6> txt_maschera;
 inline std::array<ui::SSRibbon, 6> GroupPush3D1_maschera;
+// The mask window (mostra1) shows these very controls as its Label1..40,
+// Text1..40 and GroupPush3D1; the boxes of mask m take colour slot m + 11.
+inline std::array<std::array<ui::TextBox, 41>, 6> txt_maschera;
 // Label43 of each mask window: the red hint with the row's limits.
 inline std::array<ui::Label, 6> Label43_maschera;
 // Fills the row boxes of the current mask from the value grids (inser_dati);
