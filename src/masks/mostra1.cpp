@@ -97,9 +97,7 @@ FormMostra1::FormMostra1(int indice)
         Text[r]->KeyPress = [this, r](int& k) { Text_KeyPress(r, k); };
         Text[r]->KeyDown = [this, r](int& k, int s) { Text_KeyDown(r, k, s); };
         Text[r]->LostFocus = [this, r] { Text_LostFocus(r); };
-        Text[r]->DblClick = [] {
-            if (masc_attiva <= n_masc_nomi) Riempicombo();
-        };
+        Text[r]->DblClick = [this, r] { Text_DblClick(r); };
     }
     aggiungi(Text41, "Text41");
     Text41.Move(0, 840, 1575, 525);
@@ -373,6 +371,28 @@ void FormMostra1::Text_LostFocus(int n) {
 
 // Shows the row's stored value, formatted and coloured: after a refusal the
 // box reads the value memory still holds.
+// Dispatch by mask and mode; the tests are independent, in this order.
+void FormMostra1::Text_DblClick(int n) {
+    int modo = modo_lavoro;
+    if (masc_attiva <= n_masc_nomi) Riempicombo();
+    bool modo_alimenti = modo == 1 || modo == 2 || modo == 6 || modo == 7;
+    if (masc_attiva == 4 && modo_alimenti && aggancio_par_formule) aggancio_par_formule();
+    if (modo == 36 || modo == 54) mostracombo();
+    if (modo == 8 && n <= 30 && aggancio_visualizza_pdf) aggancio_visualizza_pdf(n);
+}
+
+// The list under the current row, focused and dropped down.
+void FormMostra1::mostracombo() {
+    proteggi("mostracombo", [] {
+        ui::ComboBox& c = finestre_maschera(masc_attiva).Combo1;
+        ui::TextBox& box = txt_maschera[masc_attiva][riga_maschera];
+        c.Top(box.Top() + box.Height());
+        c.Visible(true);
+        c.SetFocus();
+        c.apri_elenco();
+    });
+}
+
 void FormMostra1::Disponi() {
     int m = masc_attiva, r = riga_maschera;
     if (!maschera_dati(m)) {

@@ -44,8 +44,10 @@ public:
     void Text_KeyPress(int n, int& tasto);
     void Text_KeyDown(int n, int& codice, int maiuscole);
     void Text_LostFocus(int n);
+    void Text_DblClick(int n);
     void Disponi();
     void Edita();
+    void mostracombo();
 
     void GroupPush3D1_Click();  // dry matter / as fed
     void GroupPush3D2_Click();  // kg / percent

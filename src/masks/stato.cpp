@@ -42,6 +42,8 @@ void azzera_stato_masks() {
     aggancio_riscala_quantita = nullptr;
     aggancio_calcola_gruppo = nullptr;
     aggancio_ordina_razione = nullptr;
+    aggancio_par_formule = nullptr;
+    aggancio_visualizza_pdf = nullptr;
     ricalcolo_forzato = 0;
     aggancio_salva_capi = nullptr;
     aggancio_unita_razione = nullptr;

@@ -95,6 +95,10 @@ inline std::function<void(int modo)> aggancio_unita_razione;
 inline std::function<void()> aggancio_calcola_gruppo;
 // 1 while the recalculation button forces every calculated mask to be redone.
 inline std::int16_t ricalcolo_forzato = 0;
+// A double click on a row: the parameters of the calculated row's formula
+// (feed modes, mask 4), the PDF sheet of the feed shown in ration row n.
+inline std::function<void()> aggancio_par_formule;
+inline std::function<void(int riga)> aggancio_visualizza_pdf;
 // The ration's feeds put once in decreasing quantity, names and values redrawn.
 inline std::function<void()> aggancio_ordina_razione;
 // Recalculation of the ration and of the characteristics window after a store.

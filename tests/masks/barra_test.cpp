@@ -116,6 +116,23 @@ TEST_F(MascheraRazione, SuggerimentoDopoLAttesaSulloStessoPulsante) {
     MDIalimenti.GroupPush3D6.Value(false);
 }
 
+TEST_F(MascheraRazione, DoppioClicSecondoMascheraEModo) {
+    std::vector<int> pdf;
+    int formule = 0;
+    aggancio_visualizza_pdf = [&](int n) { pdf.push_back(n); };
+    aggancio_par_formule = [&] { ++formule; };
+    masc_attiva = 2;
+    f.Text_DblClick(3);
+    f.Text_DblClick(31);  // rows past 30 open no sheet
+    EXPECT_EQ(pdf, std::vector<int>{3});
+    modo_lavoro = 2;
+    masc_attiva = 4;
+    finestre_maschera(4).Text_DblClick(2);
+    masc_attiva = 3;
+    finestre_maschera(3).Text_DblClick(2);
+    EXPECT_EQ(formule, 1);
+}
+
 TEST_F(MascheraRazione, NoteDelGruppoFinoA250Caratteri) {
     CartellaProgramma cartella{true};
     db_set = crea_database(cartella.file("set.mdb"), {{"gruppi", {{"note", db::Tipo::Memo}}, {}, {{"vecchia"}}}});
