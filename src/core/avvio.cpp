@@ -9,6 +9,7 @@
 #include "core/stato.h"
 #include "main_window/internet.h"
 #include "main_window/mdi_alimenti.h"
+#include "masks/colori.h"
 #include "parameters/catalogo.h"
 #include "parameters/impostazioni_modelli.h"
 #include "parameters/ordine_base.h"
@@ -63,7 +64,10 @@ void Main() {
         impost_cornell();
         Chiama_rap_stampa();
         chiama_coef_curve();
+        chiama_colori();
         MDIalimenti.Load();
+        setta_colori();
+        for (int kind = 1; kind <= 4; ++kind) Setta_font(kind);
         MDIalimenti.Label2.Caption("DB attivo : " + db_attivo);
         MDIalimenti.Caption(MDIalimenti.Caption() + " - Utente: " + nome_utente);
         Apri_conf_specie();

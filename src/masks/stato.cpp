@@ -13,23 +13,65 @@ void azzera_stato_masks() {
     prima_voce_maschera.fill(0);
     colori_sfondo.fill(0);
     colori_carattere.fill(0);
-    const ui::Label nuova;
-    for (auto& maschera : lab_maschera)
-        for (ui::Label& l : maschera) {
-            l.Caption({});
-            l.ToolTipText({});
-            l.Font(nuova.Font());
-            l.ForeColor(nuova.ForeColor());
-            l.BackColor(nuova.BackColor());
-            l.Width(nuova.Width());
-        }
-    for (ui::SSRibbon& b : GroupPush3D1_maschera) {
-        b.Click = nullptr;
-        b.Value(false);
+    font_masc.fill(0);
+    righe_razione = 0;
+    passo_masc = passo_razione = 0;
+    for (auto& m : lab_maschera)
+        for (auto& l : m) l.Caption("");
+    for (auto& m : txt_maschera)
+        for (auto& t : m) t.Text("");
+    for (auto& g : GroupPush3D1_maschera) g.Value(false);
+    for (auto& l : Label43_maschera) {
+        l.Caption("");
+        l.Visible(false);
     }
     aggancio_inser_dati = nullptr;
-    aggancio_caption_finestra = nullptr;
+    masc_su_ss.fill(0);
+    valore_modificato = 0;
+    valore_in_edit.clear();
+    etichetta_in_edit.clear();
+    limite_min = limite_max = 0;
+    fuori_limiti = errore_input = 0;
+    messaggio_input.clear();
+    masc_etichetta_limiti = 0;
+    masc_max_attiva = 0;
+    aggancio_quantita_in_maschera = nullptr;
+    aggancio_passa_quantita = nullptr;
+    aggancio_limiti_quantita = nullptr;
+    aggancio_ricalcola_razione = nullptr;
+    aggancio_riscala_quantita = nullptr;
+    aggancio_calcola_gruppo = nullptr;
+    aggancio_ordina_razione = nullptr;
+    aggancio_par_formule = nullptr;
+    aggancio_visualizza_pdf = nullptr;
+    ricalcolo_forzato = 0;
+    aggancio_salva_capi = nullptr;
+    aggancio_unita_razione = nullptr;
+    aggancio_categoria_cambiata = nullptr;
+    aggancio_slot_limiti_razione = nullptr;
+    aggancio_colori_finestre = nullptr;
+    aggancio_font_grafico = nullptr;
+    alt_riga_maschere = alt_riga_razione = 0;
+    larg_maschera = alt_maschera = sin_maschera = cima_maschera = 0;
+    tipo_maschere = 0;
+    colonne_maschere = {};
+    larg_etichette_masc.fill(0);
     etichette_maschera.fill({});
+    modo_nomi_masc.fill(0);
+    titolo_col1_maschera.clear();
+    titolo_col2_maschera.clear();
+    n_comandi_masc = 0;
+    n_pulsanti1_masc.fill(0);
+    n_pulsanti2_masc.fill(0);
+    combo_largo_masc = 0;
+    n_masc_calcolati = 0;
+    masc_calcolati.fill(0);
+    testi_aiuto.fill({});
+    combo_valori_fisso = 0;
+    n_aiuto = 0;
+    ora_aiuto = {};
+    aggancio_nomi_righe = nullptr;
+    aggancio_caption_finestra = nullptr;
 }
 
 }  // namespace mangora

@@ -1,0 +1,30 @@
+#pragma once
+// Layouts of the mask windows: sizing and buttons of one window, the four
+// feed masks and the ration mask, and the list of the set's feeds.
+#include <string>
+
+namespace mangora {
+
+// Sizes window masc_attiva: names column, values column, extra-rations box.
+void Dimens_masc();
+// Headings and the buttons and toggles the layout asked for.
+void set_com_mostra2();
+// Windows 1 (classification), 2 (input), 4 (calculated), 3 (pure) left to
+// right; window 1 current with the focus in its first row.
+void masc_alimenti();
+// Window 2 alone for the feeds and mixes of the ration, window 2 current.
+void masc_razione();
+// MDIalimenti.Combo2 from the set's feed table ("nome - posizione").
+void combo_nomealim();
+
+// The full path of a picture of the program folder; "" when the file is
+// missing, so the button stays as it is and the layout goes on.
+std::string percorso_figura(const char* nome);
+
+// Names of the pictures of the mask buttons, in the program folder.
+inline constexpr const char* figura_ricalcolo = "ccalc.bmp";
+inline constexpr const char* figura_tal_quale = "tq.bmp";
+inline constexpr const char* figura_secco = "ssd.bmp";
+inline constexpr const char* figura_ordina = "ord.ico";
+
+}  // namespace mangora

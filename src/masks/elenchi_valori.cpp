@@ -1,0 +1,109 @@
+// Value lists: reads the parameter definitions, the feed database's look-up
+// tables (through tab_appoggio) and the species requirement table; fills the
+// mask window's Combo1 and appends names through Agg_rec_clas.
+#include "masks/elenchi_valori.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/avvisi.h"
+#include "core/categorie_alimenti.h"
+#include "core/stato.h"
+#include "platform/numeri.h"
+#include "engine/stato.h"
+#include "main_window/stato.h"
+#include "masks/mostra1.h"
+#include "masks/stato.h"
+#include "requirements/stato.h"
+
+namespace mangora {
+
+namespace {
+std::string confrontabile(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The database's own name of a table named in data, "" when it has none.
+std::string tabella_esistente(const std::string& nome) {
+    for (const std::string& t : db_alimenti.tabelle())
+        if (confrontabile(t) == confrontabile(nome)) return t;
+    return "";
+}
+
+int voce_corrente() { return prima_voce_maschera[masc_attiva] + riga_maschera - 1; }
+}  // namespace
+
+void nomefile() {
+    proteggi("nomefile", [] {
+        db::Recordset& t = tab_param[masc_attiva];
+        t.indice("n");
+        t.seek("=", voce_corrente());
+        if (!t.nomatch()) tabella_combo = Trim(t("nome_abbr").testo_o_vuoto());
+    });
+}
+
+void riempi_combo() {
+    proteggi("riempi_combo", [] {
+        FormMostra1& f = finestre_maschera(masc_attiva);
+        ui::TextBox& box = txt_maschera[masc_attiva][riga_maschera];
+        f.Combo1.Top(box.Top() + box.Height());
+        f.Combo1.Visible(true);
+        if (modo_lavoro == 5) {
+            f.Combo1.Text(lab_maschera[masc_attiva][riga_maschera].Caption());
+            std::string c = categoria_attiva.substr(0, 1);
+            tab_fabbisogni_specie.indice(c + "posn");
+            tab_fabbisogni_specie.seek("=", voce_corrente());
+            if (tab_fabbisogni_specie.nomatch()) return;
+            for (int k = 1; k <= 100; ++k) {
+                std::string campo = "risp" + std::to_string(k);
+                if (!tab_fabbisogni_specie.ha_campo(campo) || tab_fabbisogni_specie(campo).null()) break;
+                f.Combo1.AddItem(tab_fabbisogni_specie(campo).testo());
+            }
+            return;
+        }
+        std::string nome = tabella_esistente(tabella_combo);
+        if (nome.empty()) throw Errore(3078, "Tabella di input '" + tabella_combo + "' non trovata");
+        tab_appoggio = db_alimenti.apri_tabella(nome);
+        f.Combo1.Text(nome);
+        for (tab_appoggio.move_first(); !tab_appoggio.eof(); tab_appoggio.move_next())
+            if (!tab_appoggio("nome").null()) f.Combo1.AddItem(tab_appoggio("nome").testo());
+    });
+}
+
+void Riempicombo() {
+    proteggi("Riempicombo", [] {
+        if (modo_lavoro > 29 || lab_maschera[masc_attiva][riga_maschera].Caption().empty()) return;
+        if (modo_lavoro != 5) nomefile();
+        riempi_combo();
+        ui::ComboBox& c = finestre_maschera(masc_attiva).Combo1;
+        c.SetFocus();
+        c.apri_elenco();
+        std::string testo = c.Text();
+        while (!testo.empty() && testo.back() == ' ') testo.pop_back();
+        c.Text(testo);
+        c.SelStart(0);
+        c.SelLength(static_cast<int>(testo.size()));
+    });
+}
+
+void aggiungi_a_elenco(const std::string& digitato) {
+    if (tab_appoggio.aperto() && tab_appoggio.def_campo(0).tipo == db::Tipo::Date) {
+        avviso("Non si possono aggiungere termini all'elenco delle date", "Messaggio");
+        return;
+    }
+    if (digitato.empty()) return;
+    ui::ComboBox& c = finestre_maschera(masc_attiva).Combo1;
+    for (int i = 0; i < c.ListCount(); ++i)
+        if (confrontabile(c.List(i)) == confrontabile(digitato)) {
+            avviso("Il nome digitato è già nell'elenco", "Avvertimento");
+            return;
+        }
+    if (avviso_ok_annulla("Vuoi aggiungere all'elenco il nome " + digitato, "Aggiungi nome") != ui::risposta_ok) return;
+    c.AddItem(digitato);
+    appoggio = digitato;
+    Agg_rec_clas();
+}
+
+}  // namespace mangora

@@ -1,0 +1,24 @@
+#pragma once
+// Value lists of the mask rows: the look-up table of a classification field
+// (a table of the feed database named after the field's abbreviation, its
+// values in field "nome"), or the answers of a group characteristic (fields
+// risp1..risp100 of the species requirement table).
+#include <string>
+
+namespace mangora {
+
+// The look-up table name of the focused row: "nome_abbr" of its parameter.
+inline std::string tabella_combo;
+void nomefile();
+// Fills the current mask's Combo1 under the focused row and shows it. The
+// table name comes from data: it is opened only when the database holds a
+// table of that name (any letter case), never pasted into a query.
+void riempi_combo();
+// On a double click or F4 in a name row: the list filled, focused and dropped down.
+void Riempicombo();
+// Enter in the list with a typed name: refused for a date list and for a
+// name already listed (trailing blanks and letter case aside); otherwise,
+// once the user confirms, added to the list and to its table.
+void aggiungi_a_elenco(const std::string& digitato);
+
+}  // namespace mangora

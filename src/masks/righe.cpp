@@ -1,0 +1,55 @@
+// Row heights and paging. Reads the row counts and steps of "colori" and the
+// mask state; rewrites the row names through the hook their owner installs.
+#include "masks/righe.h"
+
+#include "core/avvisi.h"
+#include "masks/stato.h"
+#include "masks/visualizza.h"
+#include "platform/numeri.h"
+#include "platform/ui/dialoghi.h"
+
+namespace mangora {
+
+namespace {
+// Rewrites names and values of the current mask after its first item moved;
+// a maximum-values window follows window 2.
+void ridisegna_pagina() {
+    if (aggancio_nomi_righe) aggancio_nomi_righe();
+    if (masc_attiva > n_masc_nomi) visualnum1();
+    else visualtext();
+    if (masc_max_attiva == 1) {
+        masc_attiva = 3;
+        prima_voce_maschera[3] = prima_voce_maschera[2];
+        visualnum1();
+        masc_attiva = 2;
+    }
+}
+}  // namespace
+
+void setta_n_righe(float altezza_mdi, float altezza_barra, float altezza_pannello) {
+    float h = static_cast<float>(Int(altezza_mdi - (altezza_barra + altezza_pannello + 2000)));
+    alt_riga_razione = static_cast<std::int16_t>(CInt(h / static_cast<float>(righe_razione + 1)));
+    alt_riga_maschere = static_cast<std::int16_t>(CInt(h / static_cast<float>(righe_masc + 1)));
+}
+
+void scendi() {
+    proteggi("scendi", [] {
+        valore_modificato = 0;
+        auto& prima = prima_voce_maschera[masc_attiva];
+        if (prima >= n_voci_maschera[masc_attiva] - (righe_masc - 1)) return ui::dialoghi().beep();
+        prima = static_cast<std::int16_t>(prima + passo_masc);
+        ridisegna_pagina();
+    });
+}
+
+void sali() {
+    proteggi("sali", [] {
+        valore_modificato = 0;
+        auto& prima = prima_voce_maschera[masc_attiva];
+        if (prima == 1) return ui::dialoghi().beep();
+        prima = static_cast<std::int16_t>(prima - passo_masc < 1 ? 1 : prima - passo_masc);
+        ridisegna_pagina();
+    });
+}
+
+}  // namespace mangora

@@ -1,0 +1,79 @@
+#include "platform/numeri_locale.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <locale>
+#include <optional>
+
+#include "platform/numeri.h"
+
+namespace mangora {
+
+namespace {
+std::optional<char> decimale;
+
+char decimale_del_sistema() {
+    try {
+        std::locale l("");
+        if (l.name() == "C" || l.name() == "POSIX") return ',';
+        return std::use_facet<std::numpunct<char>>(l).decimal_point();
+    } catch (const std::exception&) {
+        return ',';  // a locale named in the environment but not installed
+    }
+}
+}  // namespace
+
+char separatore_decimale() {
+    if (!decimale) decimale = decimale_del_sistema();
+    return *decimale;
+}
+
+void imposta_decimale(char segno) { decimale = segno; }
+
+std::string in_locale(std::string testo) {
+    for (char& c : testo)
+        if (c == '.') c = separatore_decimale();
+    return testo;
+}
+
+std::string numero_locale(double v) { return in_locale(testo_numero(v)); }
+
+bool leggi_numero_locale(std::string_view testo, double& v) {
+    std::string t = Trim(testo);
+    std::string c;
+    bool cifre = false, segno_dec = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char ch = t[i];
+        if ((ch == '-' || ch == '+') && i == 0) c += ch;
+        else if (std::isdigit(static_cast<unsigned char>(ch))) { c += ch; cifre = true; }
+        else if (ch == separatore_decimale() && !segno_dec) { c += '.'; segno_dec = true; }
+        else return false;
+    }
+    if (!cifre) return false;
+    v = std::strtod(c.c_str(), nullptr);
+    return true;
+}
+
+bool data_valida(std::string_view testo) {
+    std::string t = Trim(testo);
+    int g = 0, m = 0, a = 0;
+    char s1 = 0, s2 = 0, resto = 0;
+    if (std::sscanf(t.c_str(), "%d%c%d%c%d%c", &g, &s1, &m, &s2, &a, &resto) != 5) return false;
+    if (s1 != s2 || (s1 != '/' && s1 != '-' && s1 != '.')) return false;
+    if (a < 100) a += a < 30 ? 2000 : 1900;  // two-digit years as the platform read them
+    using namespace std::chrono;
+    return year_month_day{year{a}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(g)}}.ok();
+}
+
+std::string data_oggi() {
+    using namespace std::chrono;
+    year_month_day d{floor<days>(system_clock::now())};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(d.day()),
+                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+    return buf;
+}
+
+}  // namespace mangora

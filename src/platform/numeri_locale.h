@@ -1,0 +1,28 @@
+#pragma once
+// Numbers and dates as the user reads and types them: the decimal sign and
+// the short date of the user's locale. A process with no locale (C or POSIX)
+// uses the Italian conventions, the language the program speaks. Tests fix
+// the convention they need with imposta_decimale.
+#include <string>
+#include <string_view>
+
+namespace mangora {
+
+// The decimal sign of the user's locale (',' under C/POSIX).
+char separatore_decimale();
+void imposta_decimale(char segno);
+
+// A text written with a point as decimal sign, shown with the locale's sign.
+std::string in_locale(std::string testo);
+// The shortest text of a number with the locale's decimal sign.
+std::string numero_locale(double v);
+// Reads a typed number: optional blanks, a sign, digits with at most one
+// locale decimal sign, blanks. False for any other text (no digits, "12a").
+bool leggi_numero_locale(std::string_view testo, double& v);
+// A date typed as day/month/year (the short date of the Italian locale;
+// "-" and "." also separate); false for a date that does not exist.
+bool data_valida(std::string_view testo);
+// Today's date in the short form ("17/12/2026").
+std::string data_oggi();
+
+}  // namespace mangora

@@ -1,0 +1,59 @@
+// Row heights and paging of the mask windows.
+#include <gtest/gtest.h>
+
+#include "masks/righe.h"
+#include "maschera_di_prova.h"
+
+namespace mangora::test {
+namespace {
+
+class Righe : public MascheraDiProva {};
+
+TEST_F(Righe, AltezzeDallaFinestraPrincipale) {
+    righe_masc = 20;
+    righe_razione = 30;
+    setta_n_righe(9000, 315, 1740);
+    EXPECT_EQ(alt_riga_maschere, 235);
+    EXPECT_EQ(alt_riga_razione, 160);
+}
+
+TEST_F(Righe, PaginaAvantiEIndietro) {
+    righe_masc = 20;
+    masc_attiva = 2;
+    struct Caso {
+        int voci, passo, prima;
+        bool avanti;
+        int dopo, beep;
+    } casi[] = {
+        {25, 10, 1, true, 11, 0}, {25, 10, 11, true, 11, 1}, {40, 10, 11, true, 21, 0}, {40, 10, 21, true, 21, 1},
+        {40, 25, 1, true, 26, 0}, {40, 25, 26, true, 26, 1}, {10, 10, 1, true, 1, 1},   {40, 10, 3, false, 1, 0},
+        {40, 10, 1, false, 1, 1},
+    };
+    for (const auto& c : casi) {
+        n_voci_maschera[2] = static_cast<std::int16_t>(c.voci);
+        passo_masc = c.passo;
+        prima_voce_maschera[2] = static_cast<std::int16_t>(c.prima);
+        valore_modificato = 1;
+        int beep = dialoghi.beep_suonati;
+        c.avanti ? scendi() : sali();
+        EXPECT_EQ(prima_voce_maschera[2], c.dopo) << c.voci << " " << c.prima;
+        EXPECT_EQ(dialoghi.beep_suonati - beep, c.beep) << c.voci << " " << c.prima;
+        EXPECT_EQ(valore_modificato, 0);
+    }
+}
+
+TEST_F(Righe, LaFinestraDeiMassimiSegueLaSeconda) {
+    righe_masc = 10;
+    passo_masc = 10;
+    masc_attiva = 2;
+    masc_max_attiva = 1;
+    n_voci_maschera[2] = 30;
+    valori_masc[2][11] = 7;
+    scendi();
+    EXPECT_EQ(prima_voce_maschera[3], 11);
+    EXPECT_EQ(masc_attiva, 2);
+    EXPECT_EQ(txt_maschera[3][1].Text(), "      7,000");
+}
+
+}  // namespace
+}  // namespace mangora::test
