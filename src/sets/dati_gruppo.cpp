@@ -97,8 +97,9 @@ void duplica_dati_gruppo(float sorgente) {
     });
 }
 
-void elimina_gruppo() {
-    proteggi("elimina_gruppo", [] {
+bool elimina_gruppo() {
+    bool eliminato = false;
+    proteggi("elimina_gruppo", [&] {
         const float g = id_gruppo_attivo;
         // All or nothing: a slot half emptied would pass rows to the next
         // group that takes the id.
@@ -127,28 +128,33 @@ void elimina_gruppo() {
                 }
         }
         transazione.conferma();
+        eliminato = true;
     });
+    return eliminato;
+}
+
+bool copia_miscela(int da, int a, bool anche_vuota) {
+    cerca_miscela(da);
+    std::vector<db::Valore> valori;
+    double somma = 0;
+    for (int i = 1; i <= n_alimenti; ++i) {
+        const db::Valore x = tab_miscele.leggi(ordinale_miscele(pos_alimento[static_cast<std::size_t>(i)]));
+        somma += x.null() ? 0 : x.numero();
+        valori.push_back(x.null() ? db::Valore(0) : x);
+    }
+    if (somma <= 0 && !anche_vuota) return false;
+    cerca_miscela(a);
+    tab_miscele.edit();
+    for (int i = 1; i <= n_alimenti; ++i)
+        tab_miscele.scrivi(ordinale_miscele(pos_alimento[static_cast<std::size_t>(i)]), valori[static_cast<std::size_t>(i - 1)]);
+    tab_miscele.update();
+    return true;
 }
 
 void sposta_mix(float g) {
     proteggi("sposta_mix", [g] {
-        per_ogni_miscela_propria([g](int v, int m) {
-            cerca_miscela(chiave_miscela(0, v, m + 5));
-            std::vector<db::Valore> valori;
-            double somma = 0;
-            for (int i = 1; i <= n_alimenti; ++i) {
-                const db::Valore x = tab_miscele.leggi(ordinale_miscele(pos_alimento[static_cast<std::size_t>(i)]));
-                somma += x.null() ? 0 : x.numero();
-                valori.push_back(x.null() ? db::Valore(0) : x);
-            }
-            if (somma <= 0) return;
-            cerca_miscela(chiave_miscela(static_cast<int>(g), v, m));
-            tab_miscele.edit();
-            for (int i = 1; i <= n_alimenti; ++i)
-                tab_miscele.scrivi(ordinale_miscele(pos_alimento[static_cast<std::size_t>(i)]),
-                                   valori[static_cast<std::size_t>(i - 1)]);
-            tab_miscele.update();
-        });
+        per_ogni_miscela_propria(
+            [g](int v, int m) { copia_miscela(chiave_miscela(0, v, m + 5), chiave_miscela(static_cast<int>(g), v, m), false); });
         Posiz_campi();
         tab_classif[1].indice("gruppo");
         tab_classif[1].seek("=", g);

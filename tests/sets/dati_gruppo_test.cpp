@@ -1,44 +1,12 @@
 // A group's rows copied into a new group, emptied on deletion, and the
 // shared mixes moved into its own mixes to make it historical.
-#include "core/stato.h"
 #include "set_di_prova.h"
 #include "sets/dati_gruppo.h"
-#include "sets/stato.h"
 
 namespace mangora::test {
 namespace {
 
-class DatiGruppo : public SetDiProva {
-protected:
-    DatiGruppo() {
-        crea_set(3);
-        apri();
-        gruppo("A", 1);
-        gruppo("B", 2);
-        specie_attiva = "BOVINI";
-        // Two feeds of the set, at places 1 and 5.
-        n_alimenti = 2;
-        pos_alimento[1] = 1;
-        pos_alimento[2] = 5;
-    }
-    void scrivi(const std::string& sql, const std::vector<db::Valore>& p = {}) { db_set.esegui(sql, p); }
-    db::Valore leggi(const std::string& sql, const std::vector<db::Valore>& p = {}) {
-        return db_set.query(sql, p).leggi(0);
-    }
-    // Field "campo" of a ration row, and of a mix row by key.
-    db::Valore razione(int g, const std::string& riga, const std::string& campo) {
-        return leggi("SELECT \"" + campo + "\" FROM razione WHERE gruppo = ? AND razione = ?", {g, riga});
-    }
-    db::Valore miscela(int chiave, const std::string& campo) {
-        return leggi("SELECT \"" + campo + "\" FROM miscele WHERE miscela = ?", {chiave});
-    }
-    void razione(int g, const std::string& riga, const std::string& campo, const db::Valore& v) {
-        scrivi("UPDATE razione SET \"" + campo + "\" = ? WHERE gruppo = ? AND razione = ?", {v, g, riga});
-    }
-    void miscela(int chiave, const std::string& campo, const db::Valore& v) {
-        scrivi("UPDATE miscele SET \"" + campo + "\" = ? WHERE miscela = ?", {v, chiave});
-    }
-};
+using DatiGruppo = DueGruppi;
 
 TEST_F(DatiGruppo, DuplicaCopiaRigheEMiscelePropriePoiRifiutaLoStoricoConMix1_5Usati) {
     for (const char* riga : {"quantita", "min", "max"}) razione(1, riga, "3", 4.5);
