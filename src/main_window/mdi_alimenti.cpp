@@ -17,6 +17,7 @@
 #include "sets/area_lavoro.h"
 #include "sets/comandi_gruppo.h"
 #include "sets/comandi_set.h"
+#include "sets/dati_azienda.h"
 #include "sets/manutenzione_set.h"
 
 namespace mangora {
@@ -264,6 +265,8 @@ void FormMDIalimenti::progetta_menu() {
     voce(gruppo_storico, "gruppo_storico", "Gruppo storico", &Copia_mix);
     voce(Sostituisci_alimento, "Sostituisci_alimento", "Sostituisci alimento", &Razioni);
     voce(Ragione_sociale, "Ragione_sociale", "Ragione Sociale", &Razioni);
+    voce(rs_completa, "rs_completa", "Rag.Soc.completa (nome, via..)", &Ragione_sociale);
+    voce(Note_razione, "Note_razione", "Note alla razione", &Ragione_sociale);
     voce(Esporta_razione_db, "Esporta_razione_db", "Esporta razione nel DB", &Razioni);
     voce(Costi_consumi, "Costi_consumi", "Analisi costi e consumi", &Razioni);
     voce(output_razione, "output_razione", "Stampa", &Razioni);
@@ -298,6 +301,8 @@ void FormMDIalimenti::progetta_menu() {
     voce(gruppo_storico_f, "gruppo_storico_f", "Gruppo storico", &Copia_mix_f);
     voce(Sostituisci_alimento_f, "Sostituisci_alimento_f", "Sostituisci materia prima", &Formule);
     voce(Ragione_sociale_f, "Ragione_sociale_f", "Ragione Sociale", &Formule);
+    voce(rs_completa_f, "rs_completa_f", "Rag.Soc.completa (nome, via..)", &Ragione_sociale_f);
+    voce(Note_formula, "Note_formula", "Note alla formula", &Ragione_sociale_f);
     voce(Esporta_formula, "Esporta_formula", "Importa/Esporta Formule ", &Formule);
     voce(Output_formula, "Output_formula", "Stampa", &Formule);
 
@@ -341,16 +346,18 @@ void FormMDIalimenti::progetta_menu() {
     aggiungi_formule.Click = [] { mangora::aggiungi_formule(); };
     duplica_formule.Click = [] { mangora::duplica_formule(); };
     Cancella_formule.Click = [] { mangora::Cancella_formule(); };
+    for (ui::Menu* m : {&rs_completa, &rs_completa_f}) m->Click = [] { mangora::rs_completa(); };
+    for (ui::Menu* m : {&Note_razione, &Note_formula}) m->Click = [] { mangora::Note_razione(); };
     for (ui::Menu* m : {&Copia_mix1, &Copia_mix1_f}) m->Click = [] { mdi_copia_mix1(); };
     for (ui::Menu* m : {&gruppo_storico, &gruppo_storico_f}) m->Click = [] { mdi_gruppo_storico(); };
 
     for (ui::Menu* m :
          {&tutti_i_parametri, &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
           &Edita_alimenti, &Ottimizzazione,
-          &Sostituisci_alimento, &Ragione_sociale, &Esporta_razione_db, &Costi_consumi, &output_razione,
+          &Sostituisci_alimento, &Esporta_razione_db, &Costi_consumi, &output_razione,
           &tutti_i_parametri_f, &parametri_fondamentali_f,
           &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &Edita_alimenti_f, &Ottimizzazione_f,
-          &Sostituisci_alimento_f, &Ragione_sociale_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
+          &Sostituisci_alimento_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
           &Importa_esporta_DB_Internet, &aggiorna_data_base, &Stampa_certificato})
         non_ancora(*m);
 }

@@ -49,6 +49,7 @@ public:
     ui::Menu Nascondi_visualizza, tutti_i_parametri, parametri_fondamentali, parametri_energetici, parametri_proteici,
         fibra, minerali;
     ui::Menu Calcolo_manuale;
+    ui::Menu rs_completa, Note_razione, rs_completa_f, Note_formula;
     ui::Menu aggiungi_gruppo_r, duplica_gruppo_r, Cancella_gruppo, Copia_mix1, gruppo_storico;
     ui::Menu Formule, Nuova_formula, Richiama_formula, Apri_ultima_formula, Salva_formula, Salva_f_nome, Chiudi_formula;
     ui::Menu Compatta_file_formule_uso, Ripara_file_formule_uso;
