@@ -98,7 +98,7 @@ struct AgganciEditaFabbisogni {
 };
 inline AgganciEditaFabbisogni aggancio_edita_fabbisogni;
 
-// ---- Steps of the group commands that the mask windows and the ration
+// ---- Steps of the group commands and row actions that the mask windows and the ration
 // characteristics window own, and two of the ration engine (wired by
 // collega_sottosistemi); a step not wired yet does nothing.
 struct AgganciComandiGruppo {
@@ -108,6 +108,7 @@ struct AgganciComandiGruppo {
     std::function<void()> risultati;        // Label_apporti, label_delta, Label_escrezione, Out_results
     std::function<void()> kg_d_richiama;
     std::function<void()> Calcola_raz;
+    std::function<void()> Mdi_edita_alimenti_click;  // the feed editor on indice_alimento_edita
 };
 inline AgganciComandiGruppo aggancio_comandi_gruppo;
 
