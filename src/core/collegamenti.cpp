@@ -24,6 +24,8 @@ void collega_sottosistemi() {
     aggancio_calcolo_manuale.Setta_gap_salta = Setta_gap_salta;
     aggancio_calcolo_manuale.Richiama_gruppo = Richiama_gruppo;
     aggancio_calcolo_manuale.range_minmax = range_minmax;
+    aggancio_comandi_gruppo.kg_d_richiama = kg_d_richiama;
+    aggancio_comandi_gruppo.Calcola_raz = Calcola_raz;
     // The ration engine into the requirement engine.
     aggancio_Posiz_campi = Posiz_campi;
     aggancio_chiamafab_inpu = chiamafab_inpu;

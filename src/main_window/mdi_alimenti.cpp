@@ -15,7 +15,9 @@
 #include "requirements/tecnici.h"
 #include "sets/area_fabbisogni.h"
 #include "sets/area_lavoro.h"
+#include "sets/comandi_gruppo.h"
 #include "sets/comandi_set.h"
+#include "sets/dati_azienda.h"
 #include "sets/manutenzione_set.h"
 
 namespace mangora {
@@ -244,6 +246,9 @@ void FormMDIalimenti::progetta_menu() {
     voce(Edita_fabbisogni, "Edita_fabbisogni", "Edita Fabbisogni", &fabbisogni);
     voce(Recupera_veri_fabbisogni, "Recupera_veri_fabbisogni", "Recupera veri fabbisogni", &fabbisogni);
     voce(Sostituisci_fabbisogni, "Sostituisci_fabbisogni", "Sostituisci fabbisogni con dati razione", &fabbisogni);
+    voce(aggiungi_gruppo_r, "aggiungi_gruppo_r", "Aggiungi gruppo", &fabbisogni);
+    voce(duplica_gruppo_r, "duplica_gruppo_r", "Duplica gruppo", &fabbisogni);
+    voce(Cancella_gruppo, "Cancella_gruppo", "Cancella Gruppo", &fabbisogni);
     voce(Aggiungi_alimenti, "Aggiungi_alimenti", "&Alimenti razione", &Razioni);
     voce(Edita_alimenti, "Edita_alimenti", "&Edita alimenti ", &Razioni);
     voce(Nascondi_visualizza, "Nascondi_visualizza", "Selezione parametri in visualizzazione", &Razioni);
@@ -256,8 +261,12 @@ void FormMDIalimenti::progetta_menu() {
     voce(Calcolo_manuale, "Calcolo_manuale", "Elaborazione razione ", &Razioni);
     voce(Ottimizzazione, "Ottimizzazione", "Ottimizzazione", &Razioni);
     voce(Copia_mix, "Copia_mix", "Gestione Mix/gruppi ", &Razioni);
+    voce(Copia_mix1, "Copia_mix1", "Copia mix", &Copia_mix);
+    voce(gruppo_storico, "gruppo_storico", "Gruppo storico", &Copia_mix);
     voce(Sostituisci_alimento, "Sostituisci_alimento", "Sostituisci alimento", &Razioni);
     voce(Ragione_sociale, "Ragione_sociale", "Ragione Sociale", &Razioni);
+    voce(rs_completa, "rs_completa", "Rag.Soc.completa (nome, via..)", &Ragione_sociale);
+    voce(Note_razione, "Note_razione", "Note alla razione", &Ragione_sociale);
     voce(Esporta_razione_db, "Esporta_razione_db", "Esporta razione nel DB", &Razioni);
     voce(Costi_consumi, "Costi_consumi", "Analisi costi e consumi", &Razioni);
     voce(output_razione, "output_razione", "Stampa", &Razioni);
@@ -273,6 +282,9 @@ void FormMDIalimenti::progetta_menu() {
     voce(Ripara_file_formule_uso, "Ripara_file_formule_uso", "Ripara file set formule in uso", &Formule);
     voce(Obiettivo, "Obiettivo", "Obiettivo", &Formule);
     voce(edita_vincoli, "edita_vincoli", "Edita vincoli formule", &Obiettivo);
+    voce(aggiungi_formule, "aggiungi_formule", "Aggiungi formula", &Obiettivo);
+    voce(duplica_formule, "duplica_formule", "Duplica formula", &Obiettivo);
+    voce(Cancella_formule, "Cancella_formule", "Cancella formula", &Obiettivo);
     voce(aggiungi_alimenti_f, "aggiungi_alimenti_f", "M&aterie prime", &Formule);
     voce(Edita_alimenti_f, "Edita_alimenti_f", "&Edita materie prime", &Formule);
     voce(Nascondi_visualizza_f, "Nascondi_visualizza_f", "Selezione parametri in visualizzazione", &Formule);
@@ -285,8 +297,12 @@ void FormMDIalimenti::progetta_menu() {
     voce(Calcolo_manuale_f, "Calcolo_manuale_f", "Elaborazione formula", &Formule);
     voce(Ottimizzazione_f, "Ottimizzazione_f", "Ottimizzazione", &Formule);
     voce(Copia_mix_f, "Copia_mix_f", "Gestione mix/gruppi", &Formule);
+    voce(Copia_mix1_f, "Copia_mix1_f", "Copia mix", &Copia_mix_f);
+    voce(gruppo_storico_f, "gruppo_storico_f", "Gruppo storico", &Copia_mix_f);
     voce(Sostituisci_alimento_f, "Sostituisci_alimento_f", "Sostituisci materia prima", &Formule);
     voce(Ragione_sociale_f, "Ragione_sociale_f", "Ragione Sociale", &Formule);
+    voce(rs_completa_f, "rs_completa_f", "Rag.Soc.completa (nome, via..)", &Ragione_sociale_f);
+    voce(Note_formula, "Note_formula", "Note alla formula", &Ragione_sociale_f);
     voce(Esporta_formula, "Esporta_formula", "Importa/Esporta Formule ", &Formule);
     voce(Output_formula, "Output_formula", "Stampa", &Formule);
 
@@ -324,14 +340,24 @@ void FormMDIalimenti::progetta_menu() {
     Apri_ultima_formula.Click = [] { apri_ultimo_set(set_formule); };
     Setta_num_raz_uso.Click = [] { mangora::Setta_num_raz_uso(); };
     Setta_num_raz_base.Click = [] { mangora::Setta_num_raz_base(); };
+    aggiungi_gruppo_r.Click = [] { mangora::aggiungi_gruppo_r(); };
+    duplica_gruppo_r.Click = [] { mangora::duplica_gruppo_r(); };
+    Cancella_gruppo.Click = [] { mangora::Cancella_gruppo(); };
+    aggiungi_formule.Click = [] { mangora::aggiungi_formule(); };
+    duplica_formule.Click = [] { mangora::duplica_formule(); };
+    Cancella_formule.Click = [] { mangora::Cancella_formule(); };
+    for (ui::Menu* m : {&rs_completa, &rs_completa_f}) m->Click = [] { mangora::rs_completa(); };
+    for (ui::Menu* m : {&Note_razione, &Note_formula}) m->Click = [] { mangora::Note_razione(); };
+    for (ui::Menu* m : {&Copia_mix1, &Copia_mix1_f}) m->Click = [] { mdi_copia_mix1(); };
+    for (ui::Menu* m : {&gruppo_storico, &gruppo_storico_f}) m->Click = [] { mdi_gruppo_storico(); };
 
     for (ui::Menu* m :
          {&tutti_i_parametri, &parametri_fondamentali, &parametri_energetici, &parametri_proteici, &fibra, &minerali,
-          &Edita_alimenti, &Ottimizzazione, &Copia_mix,
-          &Sostituisci_alimento, &Ragione_sociale, &Esporta_razione_db, &Costi_consumi, &output_razione,
+          &Edita_alimenti, &Ottimizzazione,
+          &Sostituisci_alimento, &Esporta_razione_db, &Costi_consumi, &output_razione,
           &tutti_i_parametri_f, &parametri_fondamentali_f,
-          &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &Edita_alimenti_f, &Ottimizzazione_f, &Copia_mix_f,
-          &Sostituisci_alimento_f, &Ragione_sociale_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
+          &parametri_energetici_f, &parametri_proteici_f, &fibra_f, &minerali_f, &Edita_alimenti_f, &Ottimizzazione_f,
+          &Sostituisci_alimento_f, &Esporta_formula, &Output_formula, &Apri_2db, &Apri_2db_importa,
           &Importa_esporta_DB_Internet, &aggiorna_data_base, &Stampa_certificato})
         non_ancora(*m);
 }

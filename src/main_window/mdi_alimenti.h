@@ -49,6 +49,8 @@ public:
     ui::Menu Nascondi_visualizza, tutti_i_parametri, parametri_fondamentali, parametri_energetici, parametri_proteici,
         fibra, minerali;
     ui::Menu Calcolo_manuale;
+    ui::Menu rs_completa, Note_razione;
+    ui::Menu aggiungi_gruppo_r, duplica_gruppo_r, Cancella_gruppo, Copia_mix1, gruppo_storico;
     ui::Menu Formule, Nuova_formula, Richiama_formula, Apri_ultima_formula, Salva_formula, Salva_f_nome, Chiudi_formula;
     ui::Menu Compatta_file_formule_uso, Ripara_file_formule_uso;
     ui::Menu Obiettivo, edita_vincoli, aggiungi_alimenti_f, Edita_alimenti_f, Ragione_sociale_f, Esporta_formula,
@@ -56,6 +58,9 @@ public:
     ui::Menu Nascondi_visualizza_f, tutti_i_parametri_f, parametri_fondamentali_f, parametri_energetici_f,
         parametri_proteici_f, fibra_f, minerali_f;
     ui::Menu Calcolo_manuale_f;
+    // An item is declared after the menu that holds it: the views go in reverse order of address.
+    ui::Menu rs_completa_f, Note_formula;
+    ui::Menu aggiungi_formule, duplica_formule, Cancella_formule, Copia_mix1_f, gruppo_storico_f;
     ui::Menu Configura, Setta_num_raz_uso, Setta_num_raz_base, aa_tot_byp;  // the check: amino acids as by-pass amounts
     ui::Menu Tecnico, Cambia_nome_tecnico_attivo, Aggiungi_tecnic, Elimina_tecnic;
     ui::Menu Finestra;

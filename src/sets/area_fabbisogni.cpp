@@ -22,14 +22,6 @@ namespace mangora {
 
 namespace {
 
-// The status caption and the category of the active group.
-void etichette_gruppo() {
-    MDIalimenti.Label2.Caption("File : " + titolo_file_set + " - Gruppo : " + nome_gruppo_attivo);
-    tab_classif[1].indice("gruppo");
-    tab_classif[1].seek("=", id_gruppo_attivo);
-    if (!tab_classif[1].nomatch() && !tab_classif[1](2).null()) MDIalimenti.Label5.Caption(tab_classif[1](2).testo());
-}
-
 // The first group's name: the one typed on the panel, or asked until it
 // holds a character other than a blank.
 std::string nome_primo_gruppo() {
@@ -67,6 +59,13 @@ void crea_primo_gruppo() {
 }
 
 }  // namespace
+
+void etichette_gruppo() {
+    MDIalimenti.Label2.Caption("File : " + titolo_file_set + " - Gruppo : " + nome_gruppo_attivo);
+    tab_classif[1].indice("gruppo");
+    tab_classif[1].seek("=", id_gruppo_attivo);
+    if (!tab_classif[1].nomatch() && !tab_classif[1](2).null()) MDIalimenti.Label5.Caption(tab_classif[1](2).testo());
+}
 
 void Edita_fabbisogni() {
     proteggi("Mdi_fabbisogni_click", [] {

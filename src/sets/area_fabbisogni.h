@@ -15,5 +15,7 @@ void Recupera_veri_fabbisogni();
 void Sostituisci_fabbisogni();
 // Lays out the four masks, in screen order 1, 2, 4, 3.
 void masc_fabbis();
+// The status caption "File : … - Gruppo : …" and the active group's category.
+void etichette_gruppo();
 
 }  // namespace mangora

@@ -27,6 +27,7 @@ void azzera_stato_sets() {
     aggancio_ricalcola_alimenti_razione = nullptr;
     aggancio_calcolo_manuale = {};
     aggancio_edita_fabbisogni = {};
+    aggancio_comandi_gruppo = {};
 }
 
 }  // namespace mangora

@@ -98,6 +98,20 @@ struct AgganciEditaFabbisogni {
 };
 inline AgganciEditaFabbisogni aggancio_edita_fabbisogni;
 
+// ---- Steps of the group commands and row actions that the mask windows and the ration
+// characteristics window own, and two of the ration engine (wired by
+// collega_sottosistemi); a step not wired yet does nothing.
+struct AgganciComandiGruppo {
+    std::function<void(const std::string&)> nome_maschera1;  // the first text box of mask 1 shows the name
+    std::function<void()> Riempicombo;      // the value list of riga_maschera of mask 1 dropped down, kept filled
+    std::function<void()> fuoco_maschera1;  // mask 1 takes the focus
+    std::function<void()> risultati;        // Label_apporti, label_delta, Label_escrezione, Out_results
+    std::function<void()> kg_d_richiama;
+    std::function<void()> Calcola_raz;
+    std::function<void()> Mdi_edita_alimenti_click;  // the feed editor on indice_alimento_edita
+};
+inline AgganciComandiGruppo aggancio_comandi_gruppo;
+
 void azzera_stato_sets();  // tests start from here
 
 }  // namespace mangora

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/stato.h"
 #include "platform/db/db.h"
+#include "sets/stato.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 
@@ -29,6 +31,39 @@ protected:
 
     CartellaProgramma cartella{true};
     DialoghiScriptati dialoghi;
+};
+
+// A set of 3 slots with groups "A" (1) and "B" (2), species BOVINI, two
+// feeds at places 1 and 5; fields of its ration and mix rows by name.
+class DueGruppi : public SetDiProva {
+protected:
+    DueGruppi() {
+        crea_set(3);
+        apri();
+        gruppo("A", 1);
+        gruppo("B", 2);
+        specie_attiva = "BOVINI";
+        n_alimenti = 2;
+        pos_alimento[1] = 1;
+        pos_alimento[2] = 5;
+    }
+    void scrivi(const std::string& sql, const std::vector<db::Valore>& p = {}) { db_set.esegui(sql, p); }
+    db::Valore leggi(const std::string& sql, const std::vector<db::Valore>& p = {}) {
+        return db_set.query(sql, p).leggi(0);
+    }
+    // Field "campo" of a ration row, and of a mix row by key.
+    db::Valore razione(int g, const std::string& riga, const std::string& campo) {
+        return leggi("SELECT \"" + campo + "\" FROM razione WHERE gruppo = ? AND razione = ?", {g, riga});
+    }
+    db::Valore miscela(int chiave, const std::string& campo) {
+        return leggi("SELECT \"" + campo + "\" FROM miscele WHERE miscela = ?", {chiave});
+    }
+    void razione(int g, const std::string& riga, const std::string& campo, const db::Valore& v) {
+        scrivi("UPDATE razione SET \"" + campo + "\" = ? WHERE gruppo = ? AND razione = ?", {v, g, riga});
+    }
+    void miscela(int chiave, const std::string& campo, const db::Valore& v) {
+        scrivi("UPDATE miscele SET \"" + campo + "\" = ? WHERE miscela = ?", {v, chiave});
+    }
 };
 
 // Writes into every row of slot g values that tell it from other slots.

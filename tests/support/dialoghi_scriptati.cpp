@@ -85,8 +85,9 @@ int DialoghiScriptati::messaggio(const ui::Messaggio& m) {
 }
 
 std::optional<std::string> DialoghiScriptati::input_box(const std::string& prompt, const std::string& titolo,
-                                                        const std::string&) {
+                                                        const std::string& predefinito) {
     prompt_input.push_back(prompt);
+    predefiniti_input.push_back(predefinito);
     auto a = prossimo(Tipo::input, "input box «" + titolo + "»", prompt);
     return a ? a->testo : std::nullopt;
 }

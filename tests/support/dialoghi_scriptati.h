@@ -37,6 +37,7 @@ public:
 
     std::vector<ui::Messaggio> mostrati;        // every box shown, in order
     std::vector<std::string> prompt_input;      // every input box prompt
+    std::vector<std::string> predefiniti_input; // the text each input box proposed
     std::vector<ui::RichiestaFile> file_chiesti;
     int beep_suonati = 0;
 

@@ -1,0 +1,28 @@
+#pragma once
+// The group commands of menus "Razioni" and "Formule": add, duplicate and
+// delete a group (a formula target), make the active group historical, and
+// copy a mix into the active mix. Each change marks the set as modified.
+#include <string>
+
+namespace mangora {
+
+// "Aggiungi gruppo" / "Aggiungi formula".
+void aggiungi_gruppo_r();
+void aggiungi_formule();
+// "Duplica gruppo" / "Duplica formula".
+void duplica_gruppo_r();
+void duplica_formule();
+// "Cancella Gruppo" / "Cancella formula".
+void Cancella_gruppo();
+void Cancella_formule();
+// Creates the group `nome` and makes it active: a new group with the
+// defaults of its category (tipo 0) or a copy of the active group (tipo 1).
+void Mdi_duplica_gruppo(const std::string& nome, int tipo);
+// Asks and deletes the active group; the last group of a set stays.
+void mdi_rimuovi_gruppo();
+// "Gruppo storico": the shared mixes of the active group's ration become its own mixes 1 to 5.
+void mdi_gruppo_storico();
+// "Copia mix": a mix named by the user into the active, empty mix.
+void mdi_copia_mix1();
+
+}  // namespace mangora
