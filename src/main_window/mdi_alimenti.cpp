@@ -206,6 +206,11 @@ void FormMDIalimenti::progetta_pannello() {
         metti(*this, *interruttori[i], ("GroupPush3D" + std::to_string(i + 1)).c_str(), p, sinistra[i], 40, 500,
               basso ? 495 : 500);
     }
+    // The engine reads these three toggles from its view state: each click keeps it in step.
+    for (auto [b, v] : {std::pair{&GroupPush3D3, &mangora::vista.mdi.GroupPush3D3},
+                        std::pair{&GroupPush3D4, &mangora::vista.mdi.GroupPush3D4},
+                        std::pair{&GroupPush3D7, &mangora::vista.mdi.GroupPush3D7}})
+        b->Click = [b, v] { *v = b->Value(); };
     ui::SSCommand* strumenti[] = {&Command3D1, &Command3D2, &Command3D3, &Command3D4, &Command3D5,
                                   &Command3D6, &Command3D7, &Command3D8, &Command3D9};
     for (int i = 0; i < 9; ++i)

@@ -74,7 +74,7 @@ void Edita_fabbisogni() {
         for (int m = 1; m <= 4; ++m) prima_voce_maschera[m] = 1;
         if (modo_lavoro == 8) {
             gruppo_oldraz_registra();
-            if (MDIalimenti.GroupPush3D3.Value() && fabbisogni_modificati == 1) salva_fab();
+            if (vista.mdi.GroupPush3D3 && fabbisogni_modificati == 1) salva_fab();
             chiama_aggancio(aggancio_kg_d_registra);
         }
         modo_lavoro = 5;

@@ -38,7 +38,7 @@ int campo(int r) { return static_cast<int>(campo_dati_par[tipo_par_raz[r]][slot_
 // menu check is off or either requirement is not positive. A divisor of 0
 // would store infinities: it counts as no factor.
 double fattore_aa(const std::function<double(int)>& v) {
-    if (!MDIalimenti.aa_tot_byp.Checked()) return 1;
+    if (!vista.mdi.aa_tot_byp) return 1;
     const double r122 = pos_par_raz[122] ? v(pos_par_raz[122]) : 0;
     const double r2 = pos_par_raz[2] ? v(pos_par_raz[2]) : 0;
     if (r122 <= 0 || r2 <= 0 || cost_corn_29 <= 0) return 1;
@@ -192,7 +192,7 @@ void salva_fab() {
 
 void salva_online() {
     proteggi("salva_online", [] {
-        if (MDIalimenti.GroupPush3D3.Value() && fabbisogni_modificati == 1) salva_fab();
+        if (vista.mdi.GroupPush3D3 && fabbisogni_modificati == 1) salva_fab();
         gruppo_oldraz_registra();
         chiama_aggancio(aggancio_kg_d_registra);
     });

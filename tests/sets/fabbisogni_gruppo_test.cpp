@@ -59,7 +59,7 @@ protected:
     }
     ~FabbisogniGruppo() override {
         EXPECT_TRUE(dialoghi.finiti());
-        MDIalimenti.aa_tot_byp.Checked(false);
+        vista.mdi.aa_tot_byp = false;
         MDIalimenti.Combo2.Clear();
     }
 
@@ -140,7 +140,7 @@ TEST_F(FabbisogniGruppo, UnaMisceleScriveSoloLeSueChiavi) {
 }
 
 TEST_F(FabbisogniGruppo, FattoreBypassSoloSugliAminoacidi) {
-    MDIalimenti.aa_tot_byp.Checked(true);
+    vista.mdi.aa_tot_byp = true;
     cost_corn_29 = 0.1;
     flag("vinc_r", 5, 3);
     flag("vinc_r", 130, 3);
