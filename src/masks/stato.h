@@ -159,5 +159,9 @@ inline std::chrono::steady_clock::time_point ora_aiuto{};
 inline std::function<void()> aggancio_nomi_righe;
 
 void azzera_stato_masks();  // tests start from here
+// The hooks above that reach the engine and the requirements (both lie
+// below the masks) set to their real procedures; a test may then put a
+// stand-in in their place. Start-up and the reset call it.
+void agganci_masks_predefiniti();
 
 }  // namespace mangora

@@ -1,0 +1,17 @@
+#pragma once
+// The ration mask's quantities (working mode 8): how a display row reads its
+// quantity from the ration engine and how a typed number reaches it.
+namespace mangora {
+
+// The quantity of display row `voce` on the view the unit toggles choose
+// (dry matter or as fed) for the ration mask.
+double quantita_in_maschera(int voce);
+// Stores `numero` typed in display row `voce` into kg_tq / kg_ss and works
+// the totals and the ration out again; false (its message shown) when the
+// entry is refused.
+bool passa_quantita(int voce, double numero);
+// The unit toggles chose mode `modo` (1 kg DM, 2 kg as fed, 3 % DM, 4 % as
+// fed): the quantities converted and the toggles' state handed to the engine.
+void unita_razione(int modo);
+
+}  // namespace mangora
