@@ -71,18 +71,21 @@ bool passa_quantita(int voce, double numero) {
     }
     if ((modo_formula == 1 && mix_attivo == 0) || (mix_in_modifica == 1 && !m.GroupPush3D2))
         totali_e_trasferimento(m.GroupPush3D1);
-    const bool da_ss = mix_in_modifica == 1 && modo_formula == 1 && m.GroupPush3D1;
-    totali_e_trasferimento(da_ss);
-    Calcola_raz();
-    if (da_ss) {
-        totali_mix_da_ss();
-        trasf_mix_tq(2);
-    } else {
-        totali_mix_da_tq();
-        trasf_mix_ss(2);
+    // A mix under edit: its composition and the ration worked out at once
+    // (a plain ration waits for the automatic recalculation).
+    if (mix_in_modifica == 1) {
+        const bool da_ss = modo_formula == 1 && m.GroupPush3D1;
+        totali_e_trasferimento(da_ss);
+        Calcola_raz();
+        if (da_ss) {
+            totali_mix_da_ss();
+            trasf_mix_tq(2);
+        } else {
+            totali_mix_da_tq();
+            trasf_mix_ss(2);
+        }
+        totali_e_trasferimento(false);
     }
-    totali_da_tq();
-    trasf_mix_ss(0);
     if (mix_attivo == 0 && m.GroupPush3D6) visualnum1();
     return true;
 }

@@ -1,0 +1,73 @@
+// The program started on the shipped folder, a new ration set made through
+// its command and panel, and a quantity typed in the ration mask: the road
+// from the row's box to the ration engine's quantities and supplies.
+#include <gtest/gtest.h>
+
+#include "core/avvio.h"
+#include "core/stato.h"
+#include "engine/stato.h"
+#include "main_window/mdi_alimenti.h"
+#include "main_window/stato.h"
+#include "masks/mostra1.h"
+#include "masks/stato.h"
+#include "platform/numeri.h"
+#include "platform/numeri_locale.h"
+#include "platform/print/caratteri_stampante.h"
+#include "sets/alimenti_set.h"
+#include "sets/comandi_set.h"
+#include "sets/stato.h"
+#include "support/cartella_programma.h"
+#include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
+
+namespace mangora {
+namespace {
+
+TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
+    test::azzera_stato_programma();
+    test::CartellaProgramma cartella;
+    test::DialoghiScriptati d;
+    imposta_decimale(',');
+    print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+    Main();
+    print::imposta_famiglie_caratteri_stampante(std::nullopt);
+
+    d.ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+    nuovo_set(set_razioni);
+    ASSERT_GT(MDIalimenti.Combo1.ListCount(), 0);
+    d.input_box("nome del nuovo gruppo", std::string("Vacche"));
+    MDIalimenti.Combo1.ListIndex(0);
+    EXPECT_TRUE(d.finiti());
+    ASSERT_EQ(modo_lavoro, 8);
+    EXPECT_TRUE(finestre_maschera(2).Visible());
+
+    // A feed of the feed database (50 % dry matter) put into the set, the
+    // workspace entered again.
+    db_alimenti.esegui("INSERT INTO dati_class (nrec, \"1\") VALUES (1, 'FIENO')");
+    db_alimenti.esegui("INSERT INTO dati_inp (nrec, \"1\") VALUES (1, 50)");
+    for (const char* t : {"dati_puri", "dati_calc"}) db_alimenti.esegui(std::string("INSERT INTO ") + t + " (nrec) VALUES (1)");
+    modo_lavoro = 6;
+    cerca_alim_vuoto();
+    nrec_corrente = 1;
+    aggiungi_alimento_raz(0);
+    MDIalimenti.Calcolo_manuale.Click();
+    ASSERT_EQ(modo_lavoro, 8);
+    FormMostra1& f = finestre_maschera(2);
+    ASSERT_GT(n_alimenti, 0);
+    ASSERT_GT(n_voci_maschera[2], 0);
+    const int slot = ordine_vis[1];
+    ASSERT_GT(valori_alimenti[slot][1], 0);
+
+    MDIalimenti.GroupPush3D2.Value(true);  // automatic recalculation
+    f.Text_GotFocus(1);
+    txt_maschera[2][1].Text("12,5");
+    valore_modificato = 1;
+    f.Text_LostFocus(1);
+    EXPECT_DOUBLE_EQ(kg_tq[slot], 12.5);
+    EXPECT_FLOAT_EQ(kg_ss[slot], static_cast<float>(12.5 * valori_alimenti[slot][1]));
+    EXPECT_NEAR(apporti[1], kg_ss[slot], 1e-4);
+    EXPECT_EQ(Trim(txt_maschera[2][1].Text()), "12,500");
+}
+
+}  // namespace
+}  // namespace mangora
