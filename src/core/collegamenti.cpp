@@ -49,6 +49,7 @@ void collega_sottosistemi() {
     aggancio_edita_fabbisogni.costruisci_maschera = [](int m) {
         FormMostra1& f = finestre_maschera(m);
         f.visualizza();
+        f.Enabled(true);
         f.Show();
         f.SetFocus();
     };

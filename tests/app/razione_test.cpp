@@ -23,6 +23,33 @@
 namespace mangora {
 namespace {
 
+// Start-up lays the four mask windows side by side under the panel, sized
+// from the screen and the main window, and leaves them disabled.
+TEST(AvvioRazione, LeQuattroMaschereAffiancateEDisabilitate) {
+    test::azzera_stato_programma();
+    test::CartellaProgramma cartella;
+    test::DialoghiScriptati d;
+    print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+    Main();
+    print::imposta_famiglie_caratteri_stampante(std::nullopt);
+    EXPECT_EQ(masc_attiva, 4);
+    EXPECT_EQ(tipo_maschere, 2);
+    EXPECT_GT(alt_riga_maschere, 0);
+    float sinistra = 1;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        FormMostra1& f = finestre_maschera(k);
+        EXPECT_EQ(f.Caption(), k == 1 ? "Testo" : "Dati");
+        EXPECT_EQ(f.Tag(), std::to_string(k));
+        EXPECT_FALSE(f.Enabled());
+        EXPECT_FLOAT_EQ(f.Left(), sinistra);
+        EXPECT_FLOAT_EQ(f.Width(), CInt(1000 / 12.0 + colonne_maschere[2][k][1] + larg_etichette_masc[k]));
+        EXPECT_FLOAT_EQ(f.Height(), alt_maschera);
+        sinistra += f.Width();
+    }
+    EXPECT_GT(alt_maschera, 0);
+}
+
 TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
     test::azzera_stato_programma();
     test::CartellaProgramma cartella;
@@ -40,6 +67,7 @@ TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
     EXPECT_TRUE(d.finiti());
     ASSERT_EQ(modo_lavoro, 8);
     EXPECT_TRUE(finestre_maschera(2).Visible());
+    EXPECT_TRUE(finestre_maschera(2).Enabled());
 
     // A feed of the feed database (50 % dry matter) put into the set, the
     // workspace entered again.

@@ -53,6 +53,7 @@ protected:
             finestre_maschera(k).Caption(k == 1 ? "Testo" : "Dati");
             finestre_maschera(k).Tag(std::to_string(k));
             finestre_maschera(k).Show();
+            finestre_maschera(k).Enabled(true);  // as the workspace does
         }
         aggancio_quantita_in_maschera = [this](int voce) { return kg[voce]; };
         aggancio_passa_quantita = [this](int voce, double v) {
