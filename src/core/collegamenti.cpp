@@ -5,6 +5,7 @@
 
 #include "engine/razione.h"
 #include "engine/stato.h"
+#include "main_window/barra_strumenti.h"
 #include "masks/disposizione.h"
 #include "masks/mostra1.h"
 #include "masks/ricalcolo.h"
@@ -54,6 +55,10 @@ void collega_sottosistemi() {
         f.SetFocus();
     };
     aggancio_edita_fabbisogni.dispcalcolati = [] { dispcalcolati(0); };
+    // The main window's tool strip of the two workspaces.
+    aggancio_edita_fabbisogni.picture2_fabb = [] { picture2(BarraStrumenti::fabb); };
+    // Its tool strip only, until the characteristics window adds its result grid.
+    aggancio_calcolo_manuale.gridvis = [] { picture2(BarraStrumenti::razione); };
 }
 
 }  // namespace mangora

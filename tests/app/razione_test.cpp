@@ -68,6 +68,15 @@ TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
     ASSERT_EQ(modo_lavoro, 8);
     EXPECT_TRUE(finestre_maschera(2).Visible());
     EXPECT_TRUE(finestre_maschera(2).Enabled());
+    // The tool strip of the ration workspace: no shown button without its picture.
+    EXPECT_TRUE(MDIalimenti.Command3D3.Picture().ends_with("ottimiz.bmp"));
+    EXPECT_TRUE(MDIalimenti.GroupPush3D5.PictureDn().ends_with("maxd.bmp"));
+    EXPECT_EQ(MDIalimenti.Command5.Caption(), "CHIUDI Razione");
+    for (ui::SSCommand* c : {&MDIalimenti.Command3D1, &MDIalimenti.Command3D2, &MDIalimenti.Command3D3})
+        EXPECT_TRUE(c->Visible() && !c->Picture().empty()) << c->Name();
+    for (ui::SSRibbon* g : {&MDIalimenti.GroupPush3D3, &MDIalimenti.GroupPush3D4, &MDIalimenti.GroupPush3D5,
+                            &MDIalimenti.GroupPush3D7})
+        EXPECT_TRUE(g->Visible() && !g->PictureUp().empty() && !g->PictureDn().empty()) << g->Name();
 
     // A feed of the feed database (50 % dry matter) put into the set, the
     // workspace entered again.
