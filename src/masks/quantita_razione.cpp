@@ -90,6 +90,13 @@ bool passa_quantita(int voce, double numero) {
     return true;
 }
 
+void riscala_quantita(const std::function<double(double)>& f) {
+    for (int i = 1; i <= n_alimenti + 10; ++i) {
+        kg_tq[i] = f(kg_tq[i]);
+        kg_ss[i] = static_cast<float>(f(kg_ss[i]));
+    }
+}
+
 void unita_razione(int modo) {
     float& corrente = mix_in_modifica == 1 ? modo_quantita_mix : modo_quantita_raz;
     modo_quantita_vecchio = corrente;

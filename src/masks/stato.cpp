@@ -78,6 +78,7 @@ void agganci_masks_predefiniti() {
     aggancio_quantita_in_maschera = quantita_in_maschera;
     aggancio_passa_quantita = passa_quantita;
     aggancio_unita_razione = unita_razione;
+    aggancio_riscala_quantita = riscala_quantita;
     aggancio_ricalcola_razione = Calcola_raz;
     aggancio_calcola_gruppo = fabbis;
     aggancio_ordina_razione = [] {
