@@ -1,6 +1,7 @@
 #include "masks/stato.h"
 
 #include "engine/razione.h"
+#include "masks/memorizza.h"
 #include "masks/quantita_razione.h"
 #include "masks/visualizza.h"
 #include "requirements/fabbis.h"
@@ -71,6 +72,7 @@ void azzera_stato_masks() {
     ora_aiuto = {};
     aggancio_nomi_righe = nullptr;
     aggancio_caption_finestra = nullptr;
+    peso_vivo_mandria = 0;
     agganci_masks_predefiniti();
 }
 
@@ -79,6 +81,7 @@ void agganci_masks_predefiniti() {
     aggancio_passa_quantita = passa_quantita;
     aggancio_unita_razione = unita_razione;
     aggancio_riscala_quantita = riscala_quantita;
+    aggancio_categoria_cambiata = categoria_cambiata;
     aggancio_ricalcola_razione = Calcola_raz;
     aggancio_calcola_gruppo = fabbis;
     aggancio_ordina_razione = [] {

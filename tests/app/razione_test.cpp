@@ -8,11 +8,13 @@
 #include "engine/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
+#include "masks/memorizza.h"
 #include "masks/mostra1.h"
 #include "masks/stato.h"
 #include "platform/numeri.h"
 #include "platform/numeri_locale.h"
 #include "platform/print/caratteri_stampante.h"
+#include "requirements/stato.h"
 #include "sets/alimenti_set.h"
 #include "sets/comandi_set.h"
 #include "sets/stato.h"
@@ -104,6 +106,20 @@ TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
     EXPECT_FLOAT_EQ(kg_ss[slot], static_cast<float>(12.5 * valori_alimenti[slot][1]));
     EXPECT_NEAR(apporti[1], kg_ss[slot], 1e-4);
     EXPECT_EQ(Trim(txt_maschera[2][1].Text()), "12,500");
+
+    // A lactating-cow category typed for the group: the herd dialog answered
+    // No writes its starting values into the group's rows.
+    categoria_attiva = "2";
+    d.si_no("Vuoi cambiare i valori?", ui::risposta_no);
+    categoria_cambiata();
+    EXPECT_TRUE(d.finiti());
+    ASSERT_GT(campo_classe_curva, 0);
+    EXPECT_FLOAT_EQ(valori_masc[1][campo_classe_curva], 90);
+    EXPECT_FLOAT_EQ(valori_masc[1][campo_proteine_curva], 3.25f);
+    EXPECT_FLOAT_EQ(valori_masc[1][campo_peso_vivo],
+                    static_cast<float>(650 / (1 + 0.137 * (3 - valori_masc[1][campo_bcs]))));
+    EXPECT_EQ(peso_vivo_mandria, 650);
+    EXPECT_EQ(masc_attiva, 1);
 }
 
 }  // namespace
