@@ -1,9 +1,16 @@
-// Orchestration: reaches the sets, the ration engine (engine) and the
-// requirement engine (requirements) to wire their hooks.
+// Orchestration: reaches the sets, the ration engine (engine), the
+// requirement engine (requirements) and the mask windows (masks) to wire
+// their hooks.
 #include "core/collegamenti.h"
 
 #include "engine/razione.h"
 #include "engine/stato.h"
+#include "main_window/barra_strumenti.h"
+#include "masks/disposizione.h"
+#include "masks/mostra1.h"
+#include "masks/ricalcolo.h"
+#include "masks/stato.h"
+#include "masks/visualizza.h"
 #include "requirements/caratteristiche_gruppo.h"
 #include "requirements/ricalcolo.h"
 #include "sets/ricalcolo_alimenti.h"
@@ -30,6 +37,30 @@ void collega_sottosistemi() {
     aggancio_Posiz_campi = Posiz_campi;
     aggancio_chiamafab_inpu = chiamafab_inpu;
     aggancio_fabbis_ricalc = fabbis_ricalc;
+    // The mask windows: their display for the sets, the engine and the
+    // workspaces; their own calls into the engine and the requirements.
+    agganci_masks_predefiniti();
+    aggancio_inser_dati = inser_dati;
+    aggancio_caption_finestra = [](int i, const std::string& testo) { finestre_maschera(i).Caption(testo); };
+    aggancio_visualnum1 = visualnum1;
+    aggancio_visualtext = visualtext;
+    aggancio_passad_formatta = [] {
+        passad();
+        formatta_dato();
+    };
+    aggancio_calcolo_manuale.masc_razione = masc_razione;
+    aggancio_edita_fabbisogni.costruisci_maschera = [](int m) {
+        FormMostra1& f = finestre_maschera(m);
+        f.visualizza();
+        f.Enabled(true);
+        f.Show();
+        f.SetFocus();
+    };
+    aggancio_edita_fabbisogni.dispcalcolati = [] { dispcalcolati(0); };
+    // The main window's tool strip of the two workspaces.
+    aggancio_edita_fabbisogni.picture2_fabb = [] { picture2(BarraStrumenti::fabb); };
+    // Its tool strip only, until the characteristics window adds its result grid.
+    aggancio_calcolo_manuale.gridvis = [] { picture2(BarraStrumenti::razione); };
 }
 
 }  // namespace mangora

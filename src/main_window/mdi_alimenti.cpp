@@ -1,5 +1,7 @@
 #include "main_window/mdi_alimenti.h"
 
+#include "main_window/mostramasc.h"
+
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "main_window/funzione_non_disponibile.h"
@@ -403,6 +405,8 @@ void FormMDIalimenti::Form_Load() {
         spazi_nomi = std::string(60, ' ');
         larg_spazi_nomi = static_cast<std::int16_t>(CInt(Picture1.TextWidth(spazi_nomi)));
         lung_spazi_nomi = 60;
+        mostramasc();
+        disabilita_maschere();
         Combo3.Text("SUINI");
         riempi_combo5();
         menu_razione_chiusa();

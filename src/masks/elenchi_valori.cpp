@@ -14,6 +14,8 @@
 #include "main_window/stato.h"
 #include "masks/mostra1.h"
 #include "masks/stato.h"
+#include "parameters/liste_stampa.h"
+#include "parameters/stato.h"
 #include "requirements/stato.h"
 
 namespace mangora {
@@ -35,15 +37,6 @@ std::string tabella_esistente(const std::string& nome) {
 int voce_corrente() { return prima_voce_maschera[masc_attiva] + riga_maschera - 1; }
 }  // namespace
 
-void nomefile() {
-    proteggi("nomefile", [] {
-        db::Recordset& t = tab_param[masc_attiva];
-        t.indice("n");
-        t.seek("=", voce_corrente());
-        if (!t.nomatch()) tabella_combo = Trim(t("nome_abbr").testo_o_vuoto());
-    });
-}
-
 void riempi_combo() {
     proteggi("riempi_combo", [] {
         FormMostra1& f = finestre_maschera(masc_attiva);
@@ -63,7 +56,7 @@ void riempi_combo() {
             }
             return;
         }
-        std::string nome = tabella_esistente(tabella_combo);
+        std::string nome = tabella_esistente(Trim(tabella_combo));
         if (nome.empty()) throw Errore(3078, "Tabella di input '" + tabella_combo + "' non trovata");
         tab_appoggio = db_alimenti.apri_tabella(nome);
         f.Combo1.Text(nome);

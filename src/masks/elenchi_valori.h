@@ -7,9 +7,6 @@
 
 namespace mangora {
 
-// The look-up table name of the focused row: "nome_abbr" of its parameter.
-inline std::string tabella_combo;
-void nomefile();
 // Fills the current mask's Combo1 under the focused row and shows it. The
 // table name comes from data: it is opened only when the database holds a
 // table of that name (any letter case), never pasted into a query.

@@ -6,15 +6,20 @@
 #include <cmath>
 
 #include "core/avvisi.h"
+#include "core/stato.h"
 #include "engine/stato.h"
 #include "main_window/stato.h"
 #include "masks/formato.h"
+#include "masks/mandria.h"
 #include "masks/stato.h"
 #include "masks/visualizza.h"
 #include "parameters/stato.h"
 #include "platform/errore.h"
 #include "platform/numeri.h"
 #include "platform/numeri_locale.h"
+#include "requirements/caratteristiche_gruppo.h"
+#include "requirements/maschere_fabbisogni.h"
+#include "requirements/stato.h"
 
 namespace mangora {
 
@@ -118,6 +123,31 @@ void passa_in_vet() {
             valore_forma_fisica(testi_masc[m][1], testi_masc[m][2], box.Text(), puro);
         }
     });
+}
+
+void categoria_cambiata() {
+    gruppo_default = 1;
+    aggiorna_maschere_fabbisogni();
+    for (int m = 1; m <= 4; ++m) {
+        masc_attiva = static_cast<std::int16_t>(m);
+        parfab();
+    }
+    masc_attiva = 2;
+    Posiz_campi();
+    if (categoria_attiva.starts_with("2") && specie_attiva == "BOVINI") {
+        auto& gruppo = valori_masc[1];
+        auto v = dialogo_mandria({produzione_latte_mandria, peso_vivo_mandria, grasso_latte_mandria,
+                                  proteine_latte_mandria});
+        if (v) {
+            gruppo[campo_classe_curva] = static_cast<float>(produzione_latte_mandria = v->produzione);
+            gruppo[campo_grasso_curva] = static_cast<float>(grasso_latte_mandria = v->grasso);
+            gruppo[campo_proteine_curva] = static_cast<float>(proteine_latte_mandria = v->proteine);
+            gruppo[campo_peso_vivo] = static_cast<float>(peso_vivo_al_bcs(v->peso, gruppo[campo_bcs]));
+            peso_vivo_mandria = v->peso;
+        }
+    }
+    masc_attiva = 1;
+    riga_maschera = 2;
 }
 
 bool valore_forma_fisica(const std::string& nome, const std::string& classe, const std::string& forma, float& valore) {

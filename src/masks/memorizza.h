@@ -8,6 +8,10 @@ namespace mangora {
 // dry-matter basis with their origin mark, group values, names, and in the
 // ration workspace the quantity through the ration engine's hook.
 void passa_in_vet();
+// A category typed for the group (mode 5): the requirement masks reloaded
+// from its defaults with their captions, the characteristic rows placed,
+// and for lactating cows the herd dialog's values written into the group.
+void categoria_cambiata();
 // Writes the origin digit of the mode into the fourth decimal of
 // valori_masc(mask - 1, voce) (1 new feed, 2 the set's feeds, 3 database feed).
 void metti_ultima_cifra(int voce);

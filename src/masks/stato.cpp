@@ -1,5 +1,11 @@
 #include "masks/stato.h"
 
+#include "engine/razione.h"
+#include "masks/memorizza.h"
+#include "masks/quantita_razione.h"
+#include "masks/visualizza.h"
+#include "requirements/fabbis.h"
+
 namespace mangora {
 
 void azzera_stato_masks() {
@@ -35,18 +41,12 @@ void azzera_stato_masks() {
     messaggio_input.clear();
     masc_etichetta_limiti = 0;
     masc_max_attiva = 0;
-    aggancio_quantita_in_maschera = nullptr;
-    aggancio_passa_quantita = nullptr;
     aggancio_limiti_quantita = nullptr;
-    aggancio_ricalcola_razione = nullptr;
     aggancio_riscala_quantita = nullptr;
-    aggancio_calcola_gruppo = nullptr;
-    aggancio_ordina_razione = nullptr;
     aggancio_par_formule = nullptr;
     aggancio_visualizza_pdf = nullptr;
     ricalcolo_forzato = 0;
     aggancio_salva_capi = nullptr;
-    aggancio_unita_razione = nullptr;
     aggancio_categoria_cambiata = nullptr;
     aggancio_slot_limiti_razione = nullptr;
     aggancio_colori_finestre = nullptr;
@@ -72,6 +72,22 @@ void azzera_stato_masks() {
     ora_aiuto = {};
     aggancio_nomi_righe = nullptr;
     aggancio_caption_finestra = nullptr;
+    peso_vivo_mandria = 0;
+    agganci_masks_predefiniti();
+}
+
+void agganci_masks_predefiniti() {
+    aggancio_quantita_in_maschera = quantita_in_maschera;
+    aggancio_passa_quantita = passa_quantita;
+    aggancio_unita_razione = unita_razione;
+    aggancio_riscala_quantita = riscala_quantita;
+    aggancio_categoria_cambiata = categoria_cambiata;
+    aggancio_ricalcola_razione = Calcola_raz;
+    aggancio_calcola_gruppo = fabbis;
+    aggancio_ordina_razione = [] {
+        Setta_gap_sort();
+        visualnum1();
+    };
 }
 
 }  // namespace mangora

@@ -158,6 +158,14 @@ inline std::chrono::steady_clock::time_point ora_aiuto{};
 // parameter names, or in mode 5 the requirement rows).
 inline std::function<void()> aggancio_nomi_righe;
 
+// The herd's live weight at body condition score 3 last answered in the
+// herd dialog (0 until asked).
+inline double peso_vivo_mandria = 0;
+
 void azzera_stato_masks();  // tests start from here
+// The hooks above that reach the engine and the requirements (both lie
+// below the masks) set to their real procedures; a test may then put a
+// stand-in in their place. Start-up and the reset call it.
+void agganci_masks_predefiniti();
 
 }  // namespace mangora

@@ -17,7 +17,9 @@ std::optional<char> decimale;
 char decimale_del_sistema() {
     try {
         std::locale l("");
-        if (l.name() == "C" || l.name() == "POSIX") return ',';
+        // "C.UTF-8" (Debian's default) is the C locale too: no locale chosen.
+        const std::string nome = l.name();
+        if (nome == "C" || nome == "POSIX" || nome.starts_with("C.")) return ',';
         return std::use_facet<std::numpunct<char>>(l).decimal_point();
     } catch (const std::exception&) {
         return ',';  // a locale named in the environment but not installed

@@ -22,9 +22,6 @@ protected:
         modo_lavoro = 8;
         etichette_maschera = {"", "t.q.", "s.s.", " %", " kg", ""};
         aggancio_unita_razione = [this](int m) { modi.push_back(m); };
-        aggancio_riscala_quantita = [this](const std::function<double(double)>& f) {
-            for (double& q : kg) q = f(q);
-        };
         aggancio_salva_capi = [this](int c) { salvati.push_back(c); };
     }
     ~MascheraRazione() override {
@@ -39,7 +36,6 @@ protected:
     }
     FormMostra1& f = finestre_maschera(2);
     std::vector<int> modi, salvati;
-    std::vector<double> kg{10, 2};
 };
 
 TEST_F(MascheraRazione, InterruttoriDelleUnitaEIntestazioni) {
@@ -66,24 +62,34 @@ TEST_F(MascheraRazione, InterruttoriDelleUnitaEIntestazioni) {
     EXPECT_EQ(dialoghi.beep_suonati, 1);
 }
 
+// The engine's quantities rescaled: a feed (10 kg as fed, 5 on DM) and
+// mix 1 (2 kg); the slot after the ten mixes is not the ration's.
 TEST_F(MascheraRazione, RazioniInPiuEInMeno) {
     dati_animali[1] = 50;
+    n_alimenti = 1;
+    kg_tq[1] = 10;
+    kg_ss[1] = 5;
+    kg_tq[2] = 2;
+    kg_tq[12] = 7;
     masc_in_costruzione = 1;
     f.GroupPush3D2.Value(true);  // kg
     masc_in_costruzione = 0;
     const std::pair<const char*, double> passi[] = {{"5", 11}, {"-5", 9}, {"0", 10}};
     for (const auto& [c, atteso] : passi) {
         invio(c);
-        EXPECT_NEAR(kg[0], atteso, 1e-9) << c;
+        EXPECT_NEAR(kg_tq[1], atteso, 1e-9) << c;
+        EXPECT_NEAR(kg_ss[1], atteso / 2, 1e-5) << c;
+        EXPECT_NEAR(kg_tq[2], atteso / 5, 1e-9) << c;
     }
-    EXPECT_NEAR(kg[1], 2, 1e-9);
+    EXPECT_NEAR(kg_tq[2], 2, 1e-9);
+    EXPECT_EQ(kg_tq[12], 7);
     EXPECT_EQ(salvati, (std::vector<int>{5, -5, 0}));
     for (const char* rifiutato : {"-50", "-60", "2,5", "abc"}) {
         dialoghi.avviso(msg_capi_non_validi);
         invio(rifiutato);
         EXPECT_EQ(f.Text42.Text(), "0") << rifiutato;
     }
-    EXPECT_NEAR(kg[0], 10, 1e-9);
+    EXPECT_NEAR(kg_tq[1], 10, 1e-9);
     mix_attivo = 1;
     dialoghi.avviso("Il valore in questo campo si può impostare solo da razione con mix");
     invio("3");
@@ -91,7 +97,7 @@ TEST_F(MascheraRazione, RazioniInPiuEInMeno) {
     f.GroupPush3D6.Value(true);
     dialoghi.avviso("Per usare questa funzione mentre si elabora la razione generale occorre che:");
     invio("3");
-    EXPECT_NEAR(kg[0], 10, 1e-9);
+    EXPECT_NEAR(kg_tq[1], 10, 1e-9);
     EXPECT_EQ(capi_piu_meno, 0);
     f.Text42.Text("7");
     f.Text42.LostFocus();  // not confirmed with Enter: the stored number again

@@ -19,6 +19,7 @@
 #include "masks/maschera_di_prova.h"
 #include "support/parametri_di_prova.h"
 #include "platform/ui/qt/renderer.h"
+#include "platform/ui/qt/vista_form.h"
 #include "platform/ui/tasti.h"
 #include "support/cartella_programma.h"
 
@@ -53,6 +54,7 @@ protected:
             finestre_maschera(k).Caption(k == 1 ? "Testo" : "Dati");
             finestre_maschera(k).Tag(std::to_string(k));
             finestre_maschera(k).Show();
+            finestre_maschera(k).Enabled(true);  // as the workspace does
         }
         aggancio_quantita_in_maschera = [this](int voce) { return kg[voce]; };
         aggancio_passa_quantita = [this](int voce, double v) {
@@ -210,6 +212,17 @@ TEST_F(MaschereQt, FotografieDelleMaschereAlimentiERazione) {
     EXPECT_LT(finestre_maschera(1).Left(), finestre_maschera(2).Left());
     EXPECT_LT(finestre_maschera(2).Left(), finestre_maschera(4).Left());
     EXPECT_LT(finestre_maschera(4).Left(), finestre_maschera(3).Left());
+    // Each window is drawn where its model lies, also the one that was
+    // active when its place was set again.
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        FormMostra1& f = finestre_maschera(k);
+        QRect g = static_cast<ui::qt::FinestraForm*>(f.vista())->finestra()->geometry();
+        const float tpp = ui::Screen.TwipsPerPixelX();
+        EXPECT_NEAR(g.x(), f.Left() / tpp, 1);
+        EXPECT_NEAR(g.width(), f.Width() / tpp, 1);
+        EXPECT_NEAR(g.height(), f.Height() / tpp, 1);
+    }
     fotografa(renderer, "maschere_alimenti.png");
 
     modo_lavoro = 8;

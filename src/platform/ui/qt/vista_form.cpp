@@ -106,9 +106,12 @@ public:
             Qt::WindowStates s = f_.WindowState() == vbMaximized   ? Qt::WindowMaximized
                                  : f_.WindowState() == vbMinimized ? Qt::WindowMinimized
                                                                    : Qt::WindowNoState;
-            if (finestra_->windowState() != s || !finestra_->isVisible()) {
+            // An MDI child's state carries WindowActive besides: setting the
+            // state again without it would restore a geometry Qt kept aside.
+            Qt::WindowStates attiva = finestra_->windowState() & Qt::WindowActive;
+            if ((finestra_->windowState() & ~Qt::WindowActive) != s || !finestra_->isVisible()) {
                 bool nuova = !finestra_->isVisible();
-                finestra_->setWindowState(s);
+                finestra_->setWindowState(s | attiva);
                 finestra_->show();
                 if (sub_) sub_->widget()->show();
                 if (nuova) finestra_->raise();

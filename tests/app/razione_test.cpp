@@ -1,0 +1,126 @@
+// The program started on the shipped folder, a new ration set made through
+// its command and panel, and a quantity typed in the ration mask: the road
+// from the row's box to the ration engine's quantities and supplies.
+#include <gtest/gtest.h>
+
+#include "core/avvio.h"
+#include "core/stato.h"
+#include "engine/stato.h"
+#include "main_window/mdi_alimenti.h"
+#include "main_window/stato.h"
+#include "masks/memorizza.h"
+#include "masks/mostra1.h"
+#include "masks/stato.h"
+#include "platform/numeri.h"
+#include "platform/numeri_locale.h"
+#include "platform/print/caratteri_stampante.h"
+#include "requirements/stato.h"
+#include "sets/alimenti_set.h"
+#include "sets/comandi_set.h"
+#include "sets/stato.h"
+#include "support/cartella_programma.h"
+#include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
+
+namespace mangora {
+namespace {
+
+// Start-up lays the four mask windows side by side under the panel, sized
+// from the screen and the main window, and leaves them disabled.
+TEST(AvvioRazione, LeQuattroMaschereAffiancateEDisabilitate) {
+    test::azzera_stato_programma();
+    test::CartellaProgramma cartella;
+    test::DialoghiScriptati d;
+    print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+    Main();
+    print::imposta_famiglie_caratteri_stampante(std::nullopt);
+    EXPECT_EQ(masc_attiva, 4);
+    EXPECT_EQ(tipo_maschere, 2);
+    EXPECT_GT(alt_riga_maschere, 0);
+    float sinistra = 1;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        FormMostra1& f = finestre_maschera(k);
+        EXPECT_EQ(f.Caption(), k == 1 ? "Testo" : "Dati");
+        EXPECT_EQ(f.Tag(), std::to_string(k));
+        EXPECT_FALSE(f.Enabled());
+        EXPECT_FLOAT_EQ(f.Left(), sinistra);
+        EXPECT_FLOAT_EQ(f.Width(), CInt(1000 / 12.0 + colonne_maschere[2][k][1] + larg_etichette_masc[k]));
+        EXPECT_FLOAT_EQ(f.Height(), alt_maschera);
+        sinistra += f.Width();
+    }
+    EXPECT_GT(alt_maschera, 0);
+}
+
+TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
+    test::azzera_stato_programma();
+    test::CartellaProgramma cartella;
+    test::DialoghiScriptati d;
+    imposta_decimale(',');
+    print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+    Main();
+    print::imposta_famiglie_caratteri_stampante(std::nullopt);
+
+    d.ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+    nuovo_set(set_razioni);
+    ASSERT_GT(MDIalimenti.Combo1.ListCount(), 0);
+    d.input_box("nome del nuovo gruppo", std::string("Vacche"));
+    MDIalimenti.Combo1.ListIndex(0);
+    EXPECT_TRUE(d.finiti());
+    ASSERT_EQ(modo_lavoro, 8);
+    EXPECT_TRUE(finestre_maschera(2).Visible());
+    EXPECT_TRUE(finestre_maschera(2).Enabled());
+    // The tool strip of the ration workspace: no shown button without its picture.
+    EXPECT_TRUE(MDIalimenti.Command3D3.Picture().ends_with("ottimiz.bmp"));
+    EXPECT_TRUE(MDIalimenti.GroupPush3D5.PictureDn().ends_with("maxd.bmp"));
+    EXPECT_EQ(MDIalimenti.Command5.Caption(), "CHIUDI Razione");
+    for (ui::SSCommand* c : {&MDIalimenti.Command3D1, &MDIalimenti.Command3D2, &MDIalimenti.Command3D3})
+        EXPECT_TRUE(c->Visible() && !c->Picture().empty()) << c->Name();
+    for (ui::SSRibbon* g : {&MDIalimenti.GroupPush3D3, &MDIalimenti.GroupPush3D4, &MDIalimenti.GroupPush3D5,
+                            &MDIalimenti.GroupPush3D7})
+        EXPECT_TRUE(g->Visible() && !g->PictureUp().empty() && !g->PictureDn().empty()) << g->Name();
+
+    // A feed of the feed database (50 % dry matter) put into the set, the
+    // workspace entered again.
+    db_alimenti.esegui("INSERT INTO dati_class (nrec, \"1\") VALUES (1, 'FIENO')");
+    db_alimenti.esegui("INSERT INTO dati_inp (nrec, \"1\") VALUES (1, 50)");
+    for (const char* t : {"dati_puri", "dati_calc"}) db_alimenti.esegui(std::string("INSERT INTO ") + t + " (nrec) VALUES (1)");
+    modo_lavoro = 6;
+    cerca_alim_vuoto();
+    nrec_corrente = 1;
+    aggiungi_alimento_raz(0);
+    MDIalimenti.Calcolo_manuale.Click();
+    ASSERT_EQ(modo_lavoro, 8);
+    FormMostra1& f = finestre_maschera(2);
+    ASSERT_GT(n_alimenti, 0);
+    ASSERT_GT(n_voci_maschera[2], 0);
+    const int slot = ordine_vis[1];
+    ASSERT_GT(valori_alimenti[slot][1], 0);
+
+    MDIalimenti.GroupPush3D2.Value(true);  // automatic recalculation
+    f.Text_GotFocus(1);
+    txt_maschera[2][1].Text("12,5");
+    valore_modificato = 1;
+    f.Text_LostFocus(1);
+    EXPECT_DOUBLE_EQ(kg_tq[slot], 12.5);
+    EXPECT_FLOAT_EQ(kg_ss[slot], static_cast<float>(12.5 * valori_alimenti[slot][1]));
+    EXPECT_NEAR(apporti[1], kg_ss[slot], 1e-4);
+    EXPECT_EQ(Trim(txt_maschera[2][1].Text()), "12,500");
+
+    // A lactating-cow category typed for the group: the herd dialog answered
+    // No writes its starting values into the group's rows.
+    categoria_attiva = "2";
+    d.si_no("Vuoi cambiare i valori?", ui::risposta_no);
+    categoria_cambiata();
+    EXPECT_TRUE(d.finiti());
+    ASSERT_GT(campo_classe_curva, 0);
+    EXPECT_FLOAT_EQ(valori_masc[1][campo_classe_curva], 90);
+    EXPECT_FLOAT_EQ(valori_masc[1][campo_proteine_curva], 3.25f);
+    EXPECT_FLOAT_EQ(valori_masc[1][campo_peso_vivo],
+                    static_cast<float>(650 / (1 + 0.137 * (3 - valori_masc[1][campo_bcs]))));
+    EXPECT_EQ(peso_vivo_mandria, 650);
+    EXPECT_EQ(masc_attiva, 1);
+}
+
+}  // namespace
+}  // namespace mangora
