@@ -1,18 +1,21 @@
-// Orchestration: reaches the sets, the ration engine (engine), the
-// requirement engine (requirements) and the mask windows (masks) to wire
-// their hooks.
+// Orchestration: reaches the feed PDF sheet (core), the sets, the ration
+// engine (engine), the requirement engine (requirements) and the mask
+// windows (masks) to wire their hooks.
 #include "core/collegamenti.h"
 
+#include "core/scheda_pdf.h"
 #include "engine/razione.h"
 #include "engine/stato.h"
 #include "main_window/barra_strumenti.h"
 #include "masks/disposizione.h"
+#include "masks/elenchi_valori.h"
 #include "masks/mostra1.h"
 #include "masks/ricalcolo.h"
 #include "masks/stato.h"
 #include "masks/visualizza.h"
 #include "requirements/caratteristiche_gruppo.h"
 #include "requirements/ricalcolo.h"
+#include "sets/fabbisogni_gruppo.h"
 #include "sets/ricalcolo_alimenti.h"
 #include "sets/stato.h"
 
@@ -33,6 +36,9 @@ void collega_sottosistemi() {
     aggancio_calcolo_manuale.range_minmax = range_minmax;
     aggancio_comandi_gruppo.kg_d_richiama = kg_d_richiama;
     aggancio_comandi_gruppo.Calcola_raz = Calcola_raz;
+    // The ration engine into the stored requirements of the set.
+    aggancio_salva_fab = salva_fab;
+    aggancio_gruppo_oldraz_attivi = gruppo_oldraz_attivi;
     // The ration engine into the requirement engine.
     aggancio_Posiz_campi = Posiz_campi;
     aggancio_chiamafab_inpu = chiamafab_inpu;
@@ -49,6 +55,14 @@ void collega_sottosistemi() {
         formatta_dato();
     };
     aggancio_calcolo_manuale.masc_razione = masc_razione;
+    aggancio_visualizza_pdf = Visualizza_pdf;
+    // The group commands' steps in mask 1.
+    aggancio_comandi_gruppo.nome_maschera1 = [](const std::string& nome) { txt_maschera[1][1].Text(nome); };
+    aggancio_comandi_gruppo.fuoco_maschera1 = [] { finestre_maschera(1).SetFocus(); };
+    aggancio_comandi_gruppo.Riempicombo = [] {
+        combo_valori_fisso = 1;
+        Riempicombo();
+    };
     aggancio_edita_fabbisogni.costruisci_maschera = [](int m) {
         FormMostra1& f = finestre_maschera(m);
         f.visualizza();
