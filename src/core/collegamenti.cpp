@@ -24,7 +24,6 @@
 #include "exchange/file_database.h"
 #include "exchange/importazione_secondo_database.h"
 #include "exchange/internet.h"
-#include "exchange/stato.h"
 #include "exchange/fogli_menu.h"
 #include "main_window/barra_strumenti.h"
 #include "main_window/comandi_menu.h"
@@ -253,7 +252,6 @@ void collega_sottosistemi() {
     aggancio_apri_ricerca_sostituzione = apri_ricerca_sostituzione;
     aggancio_passa_alimenti_ingrid = passa_alimenti_ingrid;
     // The feed-database commands that end in the search window.
-    aggancio_apri_ricerca = apri_ricerca;
     MDIalimenti.Apri_2db.Click = Mdi_Apri_2db_Click;
     MDIalimenti.Apri_2db_importa.Click = Mdi_Apri_2db_importa_Click;
     MDIalimenti.aggiorna_data_base.Click = Mdi_aggiorna_data_base_Click;

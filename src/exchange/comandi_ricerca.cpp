@@ -5,7 +5,6 @@
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "engine/stato.h"
-#include "exchange/stato.h"
 #include "main_window/barra_strumenti.h"
 #include "main_window/funzione_non_disponibile.h"
 #include "main_window/mdi_alimenti.h"
@@ -33,7 +32,7 @@ void correzione(const std::string& procedura, const std::string& voce, bool dupl
         picture2db();
         MDIalimenti.Picture2.Enabled(true);
         masc_alimenti();
-        aggancio_apri_ricerca();
+        aggancio_ricerca.apri_ricerca();
     });
     // Also after a failure: a flag left up would make the masks ignore every click.
     masc_in_costruzione = 0;
@@ -42,7 +41,7 @@ void correzione(const std::string& procedura, const std::string& voce, bool dupl
 }  // namespace
 
 bool ricerca_disponibile(const std::string& comando) {
-    if (aggancio_apri_ricerca) return true;
+    if (aggancio_ricerca.apri_ricerca) return true;
     funzione_non_disponibile(comando);
     return false;
 }
@@ -54,7 +53,7 @@ void Mdi_Edita_Click() { correzione("Mdi_Edita_Click", "Edita/Correggi ", false)
 void Mdi_Elimina_Click() {
     if (!ricerca_disponibile("Elimina alimenti ")) return;
     modo_lavoro = 4;
-    aggancio_apri_ricerca();
+    aggancio_ricerca.apri_ricerca();
 }
 
 void Mdi_Ricalcola_Click() {
@@ -62,7 +61,7 @@ void Mdi_Ricalcola_Click() {
     modo_lavoro = 3;
     n_masc_nomi = 1;
     for (int k = 1; k <= 4; ++k) n_voci_maschera[k] = n_param_tipo[k];
-    aggancio_apri_ricerca();
+    aggancio_ricerca.apri_ricerca();
 }
 
 }  // namespace mangora

@@ -4,7 +4,6 @@
 #include "core/stato.h"
 #include "exchange/comandi_ricerca.h"
 #include "exchange/scelta_database.h"
-#include "exchange/stato.h"
 #include "main_window/stato.h"
 #include "masks/stato.h"
 #include "parameters/stato.h"
@@ -19,7 +18,7 @@ void Mdi_Apri_2db_Click() {
         if (!apri_secondo_database(scelto)) return;
         modo_lavoro = 15;
         for (int k = 1; k <= 4; ++k) n_voci_maschera[k] = n_param_tipo[k];
-        aggancio_apri_ricerca();
+        aggancio_ricerca.apri_ricerca();
     });
 }
 

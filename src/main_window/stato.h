@@ -51,7 +51,8 @@ struct AgganciRicerca {
     // titled "Elenco alimenti nella razione" and filled with the set's feeds.
     std::function<void()> riempi_elenco_razione;
     // Opened for the job of modo_lavoro (6 add to the set, 10 replace the
-    // active feed): caption, action button, then shown, not modal.
+    // active feed; the feed-database commands' 2, 3, 4 and 15): caption,
+    // action button, then shown, not modal.
     std::function<void()> apri_ricerca;
 };
 inline AgganciRicerca aggancio_ricerca;

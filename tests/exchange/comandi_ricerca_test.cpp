@@ -74,7 +74,7 @@ TEST_F(ComandiRicerca, ModoEMaschereDiOgniComandoPrimaDellaFinestra) {
 
 // Without the search window the commands say so and change nothing.
 TEST_F(ComandiRicerca, SenzaFinestraDiRicercaNessunCambiamento) {
-    aggancio_apri_ricerca = {};
+    aggancio_ricerca.apri_ricerca = {};
     for (auto [comando, voce] : {std::pair<void (*)(), const char*>{Mdi_duplica_alimento_Click, "Duplica alimento"},
                                  {Mdi_Edita_Click, "Edita/Correggi "},
                                  {Mdi_Elimina_Click, "Elimina alimenti "},

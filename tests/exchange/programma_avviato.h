@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/stato.h"
-#include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
+#include "main_window/mdi_alimenti.h"
 #include "platform/db/db.h"
 #include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
@@ -64,7 +63,7 @@ protected:
     }
     // In place of the search window: the working mode each opening found.
     void registra_ricerca() {
-        aggancio_apri_ricerca = [this] { aperture.push_back(modo_lavoro); };
+        aggancio_ricerca.apri_ricerca = [this] { aperture.push_back(modo_lavoro); };
     }
 
     Azzera azzera;

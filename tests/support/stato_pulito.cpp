@@ -3,7 +3,6 @@
 #include "analyses/stato.h"
 #include "core/stato.h"
 #include "engine/stato.h"
-#include "exchange/stato.h"
 #include "main_window/stato.h"
 #include "masks/stato.h"
 #include "models/stato.h"
@@ -31,7 +30,6 @@ void azzera_stato_programma() {
     azzera_stato_analyses();
     azzera_stato_search();
     azzera_stato_printing();
-    azzera_stato_exchange();
 }
 
 }  // namespace mangora::test
