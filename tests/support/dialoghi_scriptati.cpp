@@ -121,6 +121,11 @@ std::optional<ui::ColoreBGR> DialoghiScriptati::colore(ui::ColoreBGR) {
     return a ? a->col : std::nullopt;
 }
 
+std::optional<ui::ColoreBGR> DialoghiScriptati::colore_titolato(ui::ColoreBGR iniziale, const std::string& titolo) {
+    titoli_colore.push_back(titolo);
+    return colore(iniziale);
+}
+
 bool DialoghiScriptati::stampante() {
     auto a = prossimo(Tipo::stampante, "dialogo stampante", "");
     return a && a->risposta;
