@@ -40,18 +40,11 @@ constexpr ComandoFattori comandi_fattori[] = {
 
 bool modo_tabelle_fattori() { return (modo_lavoro >= 42 && modo_lavoro <= 50) || modo_lavoro == 52 || modo_lavoro == 53; }
 
-
 void etichetta_riga(int r, const std::string& nome) {
     ui::Label& l = lab_maschera[2][r];
     l.Caption(nome);
     l.BackColor(colori_sfondo[8]);
     l.ForeColor(colori_carattere[8]);
-}
-
-// The panel's configuration tool strip, usable.
-void barra_configurazione() {
-    picture2_config();
-    MDIalimenti.Picture2.Enabled(true);
 }
 
 // The configuration layout of the masks (also when no layout ran before)
@@ -63,6 +56,11 @@ void disponi_e_carica() {
 }
 
 }  // namespace
+
+void barra_configurazione() {
+    picture2_config();
+    MDIalimenti.Picture2.Enabled(true);
+}
 
 std::vector<std::pair<int, std::string>> categorie_animali(int ultima, bool fino_al_primo_vuoto) {
     tab_fabbisogni_specie.indice("1post");

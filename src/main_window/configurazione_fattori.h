@@ -24,6 +24,8 @@ std::vector<std::pair<int, std::string>> categorie_animali(int ultima, bool fino
 void elenca_categorie(ui::ComboBox& c, int ultima);
 // The species and profile stay as they are while a configuration is open.
 void blocca_specie_e_tecnico();
+// The panel's configuration tool strip, usable.
+void barra_configurazione();
 // Before another choice is loaded, the one shown written back when it was
 // changed: only while the save toggle is down.
 void salva_prima_di_cambiare();

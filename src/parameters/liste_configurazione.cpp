@@ -68,8 +68,7 @@ void carica_ordine(const std::string& tipo) {
         if (vuoto_o_zero(v)) break;
         const int codice = static_cast<int>(v.numero());
         const auto [kind, n] = parametro_codice_lista(codice);
-        const std::string posto = std::to_string(5 * k);
-        lista.AddItem(std::string(3 - posto.size(), '0') + posto + " " + nome_par.at(kind).at(n) + "    " +
+        lista.AddItem(codice_ordine(5 * k) + " " + nome_par.at(kind).at(n) + "    " +
                       std::to_string(codice));
         valori_masc[kind][n] = 1;
     }
@@ -138,6 +137,11 @@ void carica_interne() {
 }
 
 }  // namespace
+
+std::string codice_ordine(int codice) {
+    std::string t = std::to_string(codice);
+    return t.size() < 3 ? std::string(3 - t.size(), '0') + t : t;
+}
 
 void ord_par_raz_config() {
     proteggi("ord_par_raz_config", [] {

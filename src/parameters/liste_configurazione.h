@@ -1,8 +1,12 @@
 #pragma once
 // The parameter lists of the species order table and of table "interne",
 // loaded where the configuration modes edit them.
+#include <string>
 
 namespace mangora {
+
+// An order code of the order lists: three digits, leading zeros ("005").
+std::string codice_ordine(int codice);
 
 // Loads the row of the current configuration mode (32 "ordine", 33
 // "Sintetica" into MDIalimenti.Combo2; 34 "vinc_r", 35 "vinc_m" into the

@@ -205,7 +205,8 @@ public:
         });
         metti(c);
     }
-    void apri_elenco() override { static_cast<QComboBox*>(w_)->showPopup(); }
+    // The model has raised DropDown already: the plain popup, not the user's.
+    void apri_elenco() override { static_cast<QComboBox*>(w_)->QComboBox::showPopup(); }
 
 private:
     void applica() override {
