@@ -95,6 +95,7 @@ std::optional<std::string> DialoghiScriptati::input_box(const std::string& promp
                                                         const std::string& predefinito) {
     prompt_input.push_back(prompt);
     predefiniti_input.push_back(predefinito);
+    titoli_input.push_back(titolo);
     auto a = prossimo(Tipo::input, "input box «" + titolo + "»", prompt);
     return a ? a->testo : std::nullopt;
 }

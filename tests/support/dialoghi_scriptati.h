@@ -46,6 +46,7 @@ public:
     std::vector<ui::Messaggio> mostrati;        // every box shown, in order
     std::vector<std::string> prompt_input;      // every input box prompt
     std::vector<std::string> predefiniti_input; // the text each input box proposed
+    std::vector<std::string> titoli_input;      // the title of every input box
     std::vector<std::string> prompt_password;   // every masked input box prompt
     std::vector<ui::RichiestaFile> file_chiesti;
     std::vector<std::string> titoli_colore;     // the title of every titled colour dialog

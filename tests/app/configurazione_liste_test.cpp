@@ -1,0 +1,237 @@
+// The configuration commands of parameter names, orders, flags, ratios,
+// formula parameters and profiles on the shipped program folder: each menu
+// command opens its mode, the main window's lists move and load, and
+// "Registra", "CHIUDI" and "Abbandona" leave in the feed database what the
+// user saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/stato.h"
+#include "engine/stato.h"
+#include "main_window/mdi_alimenti.h"
+#include "main_window/stato.h"
+#include "masks/memorizza.h"
+#include "masks/mostra1.h"
+#include "masks/stato.h"
+#include "parameters/lista_razione.h"
+#include "parameters/liste_configurazione.h"
+#include "parameters/ordine_parametri.h"
+#include "parameters/stato.h"
+#include "platform/numeri.h"
+#include "platform/sheet/foglio.h"
+#include "platform/ui/ambiente.h"
+#include "requirements/stato.h"
+#include "support/avvio_programma.h"
+#include "support/cartella_programma.h"
+#include "support/dialoghi_scriptati.h"
+#include "support/stato_pulito.h"
+
+namespace mangora {
+namespace {
+
+const char* const promemoria = "Ricorda che nell'ordine dei parametri in prima posizione ci deve essere sempre la s.s.";
+
+class ConfigurazioneListe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::azzera_stato_programma();
+        test::avvia_programma();
+        for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
+        d.mostrati.clear();
+        ASSERT_EQ(specie_attiva, "BOVINI");
+    }
+    void TearDown() override {
+        EXPECT_TRUE(d.finiti());
+    }
+
+    static std::vector<std::string> voci(const ui::ComboBox& c) {
+        std::vector<std::string> v;
+        for (int i = 0; i < c.ListCount(); ++i) v.push_back(c.List(i));
+        return v;
+    }
+    static int indice(const ui::ComboBox& c, const std::string& testo) {
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == testo) return i;
+        return -1;
+    }
+    // The user types a text in row r of mask window m.
+    static void digita(int m, int r, const std::string& testo) {
+        masc_attiva = static_cast<std::int16_t>(m);
+        riga_maschera = static_cast<std::int16_t>(r);
+        txt_maschera[m][r].Text(testo);
+        passa_in_vet();
+    }
+    // A field of a row of the species order table, of the active profile.
+    db::Valore campo_ordine(int categoria, const std::string& tipo, const std::string& campo) {
+        db::Recordset r = db_alimenti.query("SELECT \"" + campo +
+                                                "\" FROM ord_BOVINI WHERE \"Id categoria\" = ? AND tipo = ? AND nome = ?",
+                                            {categoria, tipo, tecnico_attivo});
+        return r.eof() ? db::Valore("nessuna riga") : r(0).valore();
+    }
+    db::Valore campo_param(const std::string& tabella, const std::string& nome, const std::string& campo) {
+        db::Recordset r =
+            db_alimenti.query("SELECT \"" + campo + "\" FROM " + tabella + " WHERE nome_param = ?", {nome});
+        return r.eof() ? db::Valore("nessuna riga") : r(0).valore();
+    }
+    std::vector<double> campi_interne(int chiave, int quanti) {
+        std::vector<double> v;
+        db::Recordset r = db_alimenti.query("SELECT * FROM interne WHERE n = ?", {chiave});
+        for (int k = 1; k <= quanti; ++k) v.push_back(r.eof() ? -1 : r(std::to_string(k)).valore().null() ? -2 : r(std::to_string(k)).numero());
+        return v;
+    }
+    // The key press that picks the selected item up, as the user's typing.
+    static void premi_tasto() {
+        int tasto = 32;
+        MDIalimenti.Combo2.KeyPress(tasto);
+    }
+
+    test::CartellaProgramma cartella;
+    test::DialoghiScriptati d;
+};
+
+// Moves in an order list, one case each: picked item, target, resulting
+// list. Onto the first item → first; onto the first "999" → 998, last
+// active; onto a later "999" → 999, inactive; the "999" items keep their
+// codes.
+TEST_F(ConfigurazioneListe, SpostamentiNellaListaOrdine) {
+    const std::vector<std::string> lista = {"005 A", "010 B", "015 C", "999 D", "999 E"};
+    struct Caso {
+        int preso, bersaglio;
+        std::vector<std::string> atteso;
+    } casi[] = {
+        {2, 0, {"005 C", "010 A", "015 B", "999 D", "999 E"}},
+        {0, 3, {"005 B", "010 C", "015 A", "999 D", "999 E"}},
+        {0, 4, {"005 B", "010 C", "999 A", "999 D", "999 E"}},
+        {3, 1, {"005 A", "010 D", "015 B", "020 C", "999 E"}},
+        {1, 2, {"005 A", "010 B", "015 C", "999 D", "999 E"}},
+    };
+    ui::ComboBox& c = MDIalimenti.Combo2;
+    for (int modo : {33, 32, 61}) {
+        for (const Caso& k : casi) {
+            SCOPED_TRACE(std::to_string(modo) + ": " + lista[k.preso] + " su " + lista[k.bersaglio]);
+            modo_lavoro = static_cast<std::int16_t>(modo);
+            c.Clear();
+            for (const auto& v : lista) c.AddItem(v);
+            tot_kg_ss = -1;
+            c.ListIndex(k.preso);
+            premi_tasto();
+            EXPECT_EQ(config_modificata, 1);
+            c.apri_elenco();  // keeps the picked item in these modes
+            c.ListIndex(k.bersaglio);
+            EXPECT_EQ(voci(c), k.atteso);
+            EXPECT_EQ(tot_kg_ss, -1);
+        }
+    }
+    // Mode 31: the drop-down forgets the picked item, the choice moves nothing.
+    modo_lavoro = 31;
+    c.Clear();
+    for (const auto& v : lista) c.AddItem(v);
+    c.ListIndex(2);
+    premi_tasto();
+    EXPECT_EQ(tot_kg_ss, 2);
+    c.apri_elenco();
+    c.ListIndex(0);
+    EXPECT_EQ(voci(c), lista);
+    modo_lavoro = 0;
+}
+
+// Mode 31 lists the active parameters of a kind by their row among all rows:
+// with row 3 inactive the codes are 005, 010, 020. Moving the third item to
+// the top and "Registra" number the listed parameters 1, 2, 3 … in the new
+// order; the inactive one keeps its "n". A listed name missing from the
+// table changes no "n" at all.
+TEST_F(ConfigurazioneListe, OrdineMaschereAlimenti) {
+    db_alimenti.esegui("UPDATE param_class SET nome_abbr = NULL WHERE n = 3");
+    d.avviso(promemoria);
+    MDIalimenti.maschere_alimenti.Click();
+    EXPECT_EQ(d.mostrati.at(0).titolo, "Attenzione");
+    EXPECT_EQ(modo_lavoro, 31);
+    EXPECT_EQ(voci(MDIalimenti.Combo1),
+              (std::vector<std::string>{"Parametri di classificazione", "Parametri di input", "Parametri puri",
+                                        "Parametri calcolati"}));
+    ui::ComboBox& c = MDIalimenti.Combo2;
+    ASSERT_GE(c.ListCount(), 4);
+    EXPECT_EQ(c.List(0), "005 Essenza");
+    EXPECT_EQ(c.List(1), "010 Categoria");
+    EXPECT_EQ(c.List(2), "020 Codice");
+    EXPECT_FALSE(MDIalimenti.Combo3.Enabled());
+    EXPECT_FALSE(MDIalimenti.Configura.Enabled());
+
+    c.ListIndex(2);
+    premi_tasto();
+    c.ListIndex(0);
+    EXPECT_EQ(c.List(0), "005 Codice");
+    MDIalimenti.Command3D1.Click();
+    EXPECT_EQ(campo_param("param_class", "Codice", "n"), db::Valore(1));
+    EXPECT_EQ(campo_param("param_class", "Essenza", "n"), db::Valore(2));
+    EXPECT_EQ(campo_param("param_class", "Categoria", "n"), db::Valore(3));
+    EXPECT_EQ(campo_param("param_class", "Note", "n"), db::Valore(3));  // not listed: as it was
+    EXPECT_EQ(config_modificata, 0);
+
+    // A listed name the table lacks: refused, nothing renumbered.
+    c.List(c.ListCount() - 1, "999 Parametro sconosciuto");
+    c.ListIndex(1);
+    premi_tasto();
+    c.ListIndex(0);
+    d.avviso("Parametro \"Parametro sconosciuto\" non trovato");
+    MDIalimenti.Command3D1.Click();
+    EXPECT_EQ(campo_param("param_class", "Codice", "n"), db::Valore(1));
+    EXPECT_EQ(campo_param("param_class", "Essenza", "n"), db::Valore(2));
+    MDIalimenti.Command6.Click();
+    EXPECT_EQ(modo_lavoro, 0);
+    EXPECT_TRUE(MDIalimenti.Configura.Enabled());
+}
+
+// Modes 32 and 33: the reminder first every time; an empty stored list
+// shows only "999" items; mode 33 offers a tenth category, 32 and 36 never.
+// A list of 12 items of which 9 are numbered saves their codes into fields
+// "1" to "9" and 0 into "10" to "12".
+TEST_F(ConfigurazioneListe, ListeRazioneEStampaSintetica) {
+    tab_fabbisogni_specie.indice("1post");
+    tab_fabbisogni_specie.seek("=", 2);
+    ASSERT_FALSE(tab_fabbisogni_specie.nomatch());
+    tab_fabbisogni_specie.edit();
+    tab_fabbisogni_specie("risp10") = std::string("10 - Prova");
+    tab_fabbisogni_specie.update();
+    db_alimenti.esegui("UPDATE ord_BOVINI SET \"1\" = 0 WHERE \"Id categoria\" = 1 AND tipo = 'Sintetica'");
+
+    for (ui::Menu* voce : {&MDIalimenti.maschere_fabbisogni, &MDIalimenti.stampe}) {
+        d.avviso(promemoria);
+        voce->Click();
+        ASSERT_EQ(d.mostrati.size(), 1u);
+        d.mostrati.clear();
+        const bool sintetica = voce == &MDIalimenti.stampe;
+        EXPECT_EQ(modo_lavoro, sintetica ? 33 : 32);
+        EXPECT_EQ(MDIalimenti.Combo1.ListCount(), sintetica ? 10 : 9);
+        EXPECT_EQ(indice(MDIalimenti.Combo1, "10 - Prova") >= 0, sintetica);
+        const auto lista = voci(MDIalimenti.Combo2);
+        ASSERT_FALSE(lista.empty());
+        const bool tutte_999 = std::all_of(lista.begin(), lista.end(), [](auto& v) { return v.starts_with("999 "); });
+        EXPECT_EQ(tutte_999, sintetica);
+        if (!sintetica) EXPECT_TRUE(lista[0].starts_with("005 "));
+        MDIalimenti.Command6.Click();
+    }
+    MDIalimenti.Rapporti_parametri.Click();
+    EXPECT_EQ(MDIalimenti.Combo1.ListCount(), 9);
+    MDIalimenti.Command6.Click();
+
+    // Twelve items, nine numbered.
+    d.avviso(promemoria);
+    MDIalimenti.stampe.Click();
+    ui::ComboBox& c = MDIalimenti.Combo2;
+    c.Clear();
+    for (int k = 1; k <= 9; ++k) c.AddItem(codice_ordine(5 * k) + " Voce" + std::to_string(k) + "    " + std::to_string(20 + k));
+    for (int k = 10; k <= 12; ++k) c.AddItem("999 Altro" + std::to_string(k) + "   " + std::to_string(100 + k));
+    config_modificata = 1;
+    MDIalimenti.Command3D1.Click();
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(campo_ordine(1, "Sintetica", std::to_string(k)), db::Valore(k <= 9 ? 20 + k : 0)) << k;
+    MDIalimenti.Command6.Click();
+}
+
+}  // namespace
+}  // namespace mangora
