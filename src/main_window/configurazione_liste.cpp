@@ -94,6 +94,9 @@ void mostra_definizione() {
         campo_ordine_parametro = slot > 0 ? 8 * slot - 7 : 0;
     }
     for (int i = 1; i <= n_voci_maschera[1]; ++i) testi_masc[1][i] = t.leggi(i - 1).testo_o_vuoto();
+    // The rows shown are the record's: a change refused before the switch is
+    // not saved again into the next parameter with the next switch.
+    config_modificata = 0;
     masc_attiva = 1;
     visualtext();
 }

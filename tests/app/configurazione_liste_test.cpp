@@ -18,6 +18,7 @@
 #include "masks/mostra1.h"
 #include "masks/stato.h"
 #include "parameters/lista_razione.h"
+#include "parameters/foglio_calcolo.h"
 #include "parameters/liste_configurazione.h"
 #include "parameters/ordine_parametri.h"
 #include "parameters/stato.h"
@@ -231,6 +232,92 @@ TEST_F(ConfigurazioneListe, ListeRazioneEStampaSintetica) {
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(campo_ordine(1, "Sintetica", std::to_string(k)), db::Valore(k <= 9 ? 20 + k : 0)) << k;
     MDIalimenti.Command6.Click();
+}
+
+// Mode 30: the warning of four lines first; the classification parameters
+// listed and the rows labelled with their table's fields; a chosen
+// parameter's fields in window 1. Kind 1 writes only the record and the
+// list item; kind 2 also the order string, "ord_par" and the workbook, the
+// abbreviation padded to 8 there. A non-numeric text leaves an Integer
+// field, a Single field is never written; an abbreviation of 10 characters
+// or an old one that no slot holds is refused before anything is written.
+TEST_F(ConfigurazioneListe, NomiParametri) {
+    d.avviso("Procedere con molta cautela in questa procedura.");
+    MDIalimenti.nomi_parametri.Click();
+    ASSERT_EQ(d.mostrati.size(), 1u);
+    EXPECT_EQ(d.mostrati[0].titolo, "Attenzione");
+    EXPECT_EQ(std::count(d.mostrati[0].testo.begin(), d.mostrati[0].testo.end(), '\r'), 3);
+    d.mostrati.clear();
+    EXPECT_EQ(modo_lavoro, 30);
+    EXPECT_EQ(tot_kg_tq, 1);
+    EXPECT_EQ(n_voci_maschera[1], tab_param[1].numero_campi());
+    ui::ComboBox& c = MDIalimenti.Combo2;
+    ASSERT_GE(indice(c, "Essenza"), 0);
+    EXPECT_EQ(lab_maschera[1][5].Caption(), "nome_abbr");
+    FormMostra1& f1 = finestre_maschera(1);
+    EXPECT_EQ(f1.Caption(), "Caratteristiche parametro");
+    EXPECT_FLOAT_EQ(f1.Left(), 1);
+    for (int m = 2; m <= 4; ++m) EXPECT_GE(finestre_maschera(m).Left(), ui::Screen.Width()) << m;
+
+    // Kind 1: the record and the list item.
+    const std::string ordine_prima = ordine_par_inp;
+    c.ListIndex(indice(c, "Note"));
+    EXPECT_EQ(testi_masc[1][1], "Note");
+    EXPECT_EQ(testi_masc[1][5], "note");
+    digita(1, 1, "Note lunghe");
+    MDIalimenti.Command3D1.Click();
+    EXPECT_EQ(campo_param("param_class", "Note lunghe", "nome_abbr"), db::Valore("note"));
+    EXPECT_GE(indice(c, "Note lunghe"), 0);
+    EXPECT_EQ(ordine_par_inp, ordine_prima);
+    EXPECT_EQ(config_modificata, 0);
+
+    // Kind 2: "abc" everywhere, padded in the order string and the workbook.
+    MDIalimenti.Combo1.ListIndex(1);
+    EXPECT_EQ(tot_kg_tq, 2);
+    c.ListIndex(indice(c, "Fibra grezza"));
+    const int slot = slot_di(ordine_par_inp, "FG");
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(campo_ordine_parametro, 8 * slot - 7);
+    const db::Valore n_prima = campo_param("param_inp", "Fibra grezza", "n");
+    const db::Valore min_prima = campo_param("param_inp", "Fibra grezza", "min");
+    const int riga_min = tab_param[2].ordinale("min") + 1;
+    digita(1, 5, "abc");
+    digita(1, 2, "dieci");
+    digita(1, riga_min, "7");
+    d.ok("Devo aggiornare i nomi dei parametri nel foglio di calcolo.").tollera_altri();
+    MDIalimenti.Command3D1.Click();
+    d.tollera_altri(false);
+    EXPECT_EQ(campo_param("param_inp", "Fibra grezza", "nome_abbr"), db::Valore("abc"));
+    EXPECT_EQ(campo_param("param_inp", "Fibra grezza", "n"), n_prima);
+    EXPECT_EQ(campo_param("param_inp", "Fibra grezza", "min"), min_prima);
+    EXPECT_EQ(testo_slot(ordine_par_inp, slot), "abc     ");
+    db::Recordset op = db_alimenti.query("SELECT parabb FROM ord_par WHERE ordine = ?", {slot});
+    EXPECT_EQ(op(0).testo_o_vuoto(), "abc");
+    sheet::Cartella foglio = sheet::Cartella::apri(dir_programma + foglio_excel);
+    EXPECT_EQ(foglio.testo(riga_parametro_foglio(2, slot), 2), "abc     ");
+    EXPECT_EQ(foglio.testo(riga_parametro_foglio(2, slot), 1), "Fibra grezza");
+
+    // Refused before anything is written: too long, or an old abbreviation
+    // that no slot holds.
+    digita(1, 5, "abcdefghij");
+    digita(1, 1, "Fibra");
+    d.avviso("supera gli 8 caratteri");
+    MDIalimenti.Command3D1.Click();
+    EXPECT_EQ(campo_param("param_inp", "Fibra grezza", "nome_abbr"), db::Valore("abc"));
+    EXPECT_EQ(testo_slot(ordine_par_inp, slot), "abc     ");
+    scrivi_slot(ordine_par_inp, slot, "zz      ");
+    // The change still pending is refused again before another parameter loads.
+    MDIalimenti.GroupPush3D4.Value(true);
+    d.avviso("supera gli 8 caratteri");
+    c.ListIndex(indice(c, "Proteina grezza"));
+    c.ListIndex(indice(c, "Fibra grezza"));
+    EXPECT_EQ(campo_ordine_parametro, 0);
+    digita(1, 1, "Fibra");
+    d.avviso("non si trova nell'ordine dei parametri");
+    MDIalimenti.Command3D1.Click();
+    EXPECT_EQ(campo_param("param_inp", "Fibra", "n"), db::Valore("nessuna riga"));
+    MDIalimenti.Command6.Click();
+    EXPECT_EQ(modo_lavoro, 0);
 }
 
 }  // namespace
