@@ -172,7 +172,7 @@ void ins_combo(int famiglia) {
         }
         if (modo_lavoro != 30) return;
         n_voci_maschera[1] = static_cast<std::int16_t>(t.numero_campi());
-        if (prima_voce_maschera[1] > n_voci_maschera[1]) prima_voce_maschera[1] = 1;
+        if (prima_voce_maschera[1] < 1 || prima_voce_maschera[1] > n_voci_maschera[1]) prima_voce_maschera[1] = 1;
         masc_attiva = 1;
         parametri();
     });

@@ -320,5 +320,145 @@ TEST_F(ConfigurazioneListe, NomiParametri) {
     EXPECT_EQ(modo_lavoro, 0);
 }
 
+// Mode 36 from its submenu: category 1 and "Rapporti 1", window 1 alone at
+// the left edge. Saving: an emptied cell relates to nothing (0), a cell of
+// one character too, a code of 250 leaves the field as it was.
+TEST_F(ConfigurazioneListe, RapportiFraParametri) {
+    MDIalimenti.ordine_parametri.Click();
+    MDIalimenti.Rapporti_parametri.Click();
+    EXPECT_EQ(modo_lavoro, 36);
+    EXPECT_EQ(tot_kg_tq, 1);
+    EXPECT_EQ(etichette_maschera[1], "1");
+    EXPECT_EQ(MDIalimenti.Combo1.ListCount(), 9);
+    EXPECT_EQ(voci(MDIalimenti.Combo2), (std::vector<std::string>{"Rapporti 1", "Rapporti 2"}));
+    EXPECT_EQ(MDIalimenti.Combo2.Text(), "Rapporti 1");
+    EXPECT_EQ(MDIalimenti.Label2.Caption(), "Impostazione dei rapporti fra parametri");
+    FormMostra1& f1 = finestre_maschera(1);
+    EXPECT_TRUE(f1.Visible());
+    EXPECT_FLOAT_EQ(f1.Left(), 1);
+    EXPECT_EQ(f1.Caption(), "Impostazione rapporti");
+    for (int m = 2; m <= 4; ++m) EXPECT_GE(finestre_maschera(m).Left(), ui::Screen.Width()) << m;
+    ASSERT_GE(n_param_raz, 3);
+    EXPECT_EQ(n_voci_maschera[1], n_param_raz);
+    MDIalimenti.Command6.Click();
+
+    const std::string codici[] = {std::to_string(codice_par_raz(1)), std::to_string(codice_par_raz(2)),
+                                  std::to_string(codice_par_raz(3))};
+    for (int k = 0; k < 3; ++k)
+        db_alimenti.esegui("UPDATE ord_BOVINI SET \"" + codici[k] +
+                               "\" = ? WHERE \"Id categoria\" = 1 AND tipo = 'rapporti1' AND nome = ?",
+                           {7 + k, tecnico_attivo});
+    MDIalimenti.Rapporti_parametri.Click();
+    EXPECT_TRUE(testi_masc[1][1].starts_with("7  ")) << testi_masc[1][1];
+    testi_masc[1][1].clear();
+    testi_masc[1][2] = "250  xx";
+    testi_masc[1][3] = "x";
+    config_modificata = 1;
+    MDIalimenti.Command3D1.Click();
+    EXPECT_EQ(campo_ordine(1, "rapporti1", codici[0]), db::Valore(0));
+    EXPECT_EQ(campo_ordine(1, "rapporti1", codici[1]), db::Valore(8));
+    EXPECT_EQ(campo_ordine(1, "rapporti1", codici[2]), db::Valore(0));
+    // "Rapporti 2" loads its own row.
+    MDIalimenti.Combo2.ListIndex(1);
+    EXPECT_EQ(etichette_maschera[1], "2");
+    MDIalimenti.Command6.Click();
+}
+
+// Mode 54: the calculated parameter of field 7 with "Formula 3" is row 72
+// of "interne", with "Formula 1" row 70; 30 rows always. Saving writes the
+// filled rows in order, then 0: with row 5 empty, fields 2 to 5 and 0 in
+// field 6; row 3 of 5 emptied closes up. A calculated parameter without
+// its row shows the error box and empty cells.
+TEST_F(ConfigurazioneListe, ParametriNelleFormule) {
+    db_alimenti.esegui("UPDATE interne SET \"1\" = 101, \"2\" = 0 WHERE n = 70");
+    db_alimenti.esegui("UPDATE interne SET \"1\" = 102, \"2\" = 203, \"3\" = 0 WHERE n = 72");
+    MDIalimenti.parametri_formule.Click();
+    EXPECT_EQ(modo_lavoro, 54);
+    EXPECT_EQ(MDIalimenti.Combo1.Text(), "Formula 1");
+    EXPECT_EQ(MDIalimenti.Label2.Caption(), "Indicazione dei parametri usati nelle formule");
+    EXPECT_EQ(n_voci_maschera[1], 30);
+    ui::ComboBox& c = MDIalimenti.Combo2;
+    int i7 = -1;
+    for (int i = 0; i < c.ListCount(); ++i)
+        if (c.List(i).ends_with("   7")) i7 = i;
+    ASSERT_GE(i7, 0);
+    c.ListIndex(i7);
+    EXPECT_TRUE(testi_masc[1][1].ends_with("101")) << testi_masc[1][1];
+    EXPECT_TRUE(testi_masc[1][2].empty());
+    MDIalimenti.Combo1.ListIndex(2);
+    EXPECT_EQ(n_voci_maschera[1], 30);
+    EXPECT_TRUE(testi_masc[1][1].ends_with("102"));
+    EXPECT_TRUE(testi_masc[1][2].ends_with("203"));
+
+    struct Caso {
+        std::vector<std::string> righe;
+        std::vector<double> campi;  // fields "1" to "6"
+    } casi[] = {
+        {{"A   101", "B   102", "C   103", "D   104", ""}, {101, 102, 103, 104, 0, -2}},
+        {{"A   101", "B   102", "", "D   104", "E   105"}, {101, 102, 104, 105, 0, -2}},
+    };
+    for (const Caso& k : casi) {
+        db_alimenti.esegui("UPDATE interne SET \"1\" = NULL, \"2\" = NULL, \"3\" = NULL, \"4\" = NULL, \"5\" = NULL, "
+                           "\"6\" = NULL WHERE n = 72");
+        for (int r = 1; r <= 30; ++r) testi_masc[1][r] = r <= 5 ? k.righe[r - 1] : "";
+        config_modificata = 1;
+        MDIalimenti.Command3D1.Click();
+        EXPECT_EQ(campi_interne(72, 6), k.campi);
+    }
+
+    // A parameter without its rows: the error box, empty cells.
+    MDIalimenti.GroupPush3D4.Value(false);
+    db_alimenti.esegui("DELETE FROM interne WHERE n = 72");
+    MDIalimenti.Combo1.ListIndex(0);
+    d.avviso("Manca la riga 72 della tabella interne");
+    MDIalimenti.Combo1.ListIndex(2);
+    for (int r = 1; r <= 30; ++r) EXPECT_TRUE(testi_masc[1][r].empty()) << r;
+    MDIalimenti.Command6.Click();
+}
+
+// Profiles: deleting the active one makes the first one left active;
+// "Abbandona" does not bring it back; with two profiles the one left
+// cannot be deleted; a single item in the list asks nothing.
+TEST_F(ConfigurazioneListe, EliminazioneTecnici) {
+    auto righe = [](const std::string& nome) {
+        db::Recordset r = db_alimenti.query("SELECT COUNT(*) FROM ord_BOVINI WHERE nome = ?", {nome});
+        return static_cast<long>(r(0).numero());
+    };
+    std::vector<std::string> nomi;
+    for (int p = 1; p <= 10 && !nomi_tecnici[p].empty(); ++p) nomi.push_back(nomi_tecnici[p]);
+    ASSERT_EQ(nomi.size(), 3u);
+    MDIalimenti.Tecnico.Click();
+    MDIalimenti.Elimina_tecnic.Click();
+    EXPECT_EQ(modo_lavoro, 29);
+    ui::ComboBox& c = MDIalimenti.Combo2;
+    EXPECT_EQ(c.Text(), "Tecnici");
+    EXPECT_EQ(c.ListCount(), 3);
+    EXPECT_FALSE(MDIalimenti.Combo4.Enabled());
+    const std::string attivo = tecnico_attivo;
+    d.ok_annulla("Sicuro di voler cancellare il tecnico " + attivo, ui::risposta_ok);
+    c.ListIndex(indice(c, attivo));
+    EXPECT_EQ(d.mostrati.back().titolo, "Avvertimento");
+    EXPECT_EQ(righe(attivo), 0);
+    EXPECT_EQ(tecnico_attivo, c.List(0));
+    EXPECT_EQ(nomi_tecnici[1], c.List(0));
+    EXPECT_EQ(nomi_tecnici[2], c.List(1));
+    EXPECT_TRUE(nomi_tecnici[3].empty());
+    MDIalimenti.Command6.Click();
+    EXPECT_EQ(righe(attivo), 0);
+
+    // Two left: one can go, then a list of one asks nothing.
+    MDIalimenti.Elimina_tecnic.Click();
+    ASSERT_EQ(c.ListCount(), 2);
+    const std::string secondo = c.List(1);
+    d.ok_annulla("Sicuro di voler cancellare il tecnico " + secondo, ui::risposta_ok);
+    c.ListIndex(1);
+    EXPECT_EQ(c.ListCount(), 1);
+    c.ListIndex(0);
+    MDIalimenti.Command6.Click();
+    d.avviso("Solo un Tecnico nell'elenco. Non si può eliminare");
+    MDIalimenti.Elimina_tecnic.Click();
+    EXPECT_EQ(modo_lavoro, 0);
+}
+
 }  // namespace
 }  // namespace mangora
