@@ -244,6 +244,22 @@ TEST_F(ConfigurazioneFattori, RegistraChiudiEAbbandona) {
     for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
 }
 
+// An empty correction factor counts as 1 where requirements are computed:
+// mode 42 shows it as 1 and "Registra" writes 1, never 0.
+TEST_F(ConfigurazioneFattori, FattoreVuotoMostratoERegistratoComeUno) {
+    const int campo = campo_dati_par[2][1];
+    db_alimenti.esegui("UPDATE percBO1 SET \"" + std::to_string(campo) + "\" = NULL WHERE n = 1 AND nome = ?",
+                       {tecnico_attivo});
+    MDIalimenti.fattore_correzione.Click();
+    EXPECT_FLOAT_EQ(valori_masc[1][1], 1);
+    digita(2, 2, "2");
+    MDIalimenti.Command3D1.Click();
+    EXPECT_DOUBLE_EQ(fattore("1", 1, campo), 1);
+    EXPECT_DOUBLE_EQ(fattore("1", 1, campo_dati_par[2][2]), 2);
+    MDIalimenti.Command6.Click();
+    for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
+}
+
 // Opened from the workspace of a formula set, "CHIUDI" reopens it through
 // the formula command, "Abbandona" through the ration command.
 TEST_F(ConfigurazioneFattori, DalPianoDiLavoroSiTornaAlPianoDiLavoro) {
