@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -458,6 +459,55 @@ TEST_F(ConfigurazioneListe, EliminazioneTecnici) {
     d.avviso("Solo un Tecnico nell'elenco. Non si può eliminare");
     MDIalimenti.Elimina_tecnic.Click();
     EXPECT_EQ(modo_lavoro, 0);
+}
+
+// End to end: the ration list of category 2 edited in "Maschere
+// fabbisogni/razioni" (the fifth parameter moved to third place) and
+// registered; a new group of category 2 shows it third. "Righe maschere"
+// at 12 lays the masks out with 12 rows and "colori" keeps 12.
+TEST_F(ConfigurazioneListe, OrdineRazioneDellaCategoria2FinoAllaMaschera) {
+    d.avviso(promemoria);
+    MDIalimenti.maschere_fabbisogni.Click();
+    ui::ComboBox& k = MDIalimenti.Combo1;
+    int i2 = -1;
+    for (int i = 0; i < k.ListCount(); ++i)
+        if (k.ItemData(i) == 2) i2 = i;
+    ASSERT_GE(i2, 0);
+    k.ListIndex(i2);
+    EXPECT_EQ(tot_kg_tq, 2);
+    ui::ComboBox& c = MDIalimenti.Combo2;
+    ASSERT_GE(c.ListCount(), 5);
+    ASSERT_TRUE(c.List(4).starts_with("025 "));
+    const std::string quinto = c.List(4).substr(4);
+    const int codice = static_cast<int>(Val(Right(quinto, 3)));
+    c.ListIndex(4);
+    premi_tasto();
+    c.ListIndex(2);
+    EXPECT_EQ(c.List(2), "015 " + quinto);
+    MDIalimenti.Command3D1.Click();
+    EXPECT_EQ(campo_ordine(2, "ordine", "3"), db::Valore(codice));
+    MDIalimenti.Command5.Click();
+    EXPECT_EQ(modo_lavoro, 0);
+
+    d.ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+    MDIalimenti.Nuova_razione.Click();
+    ASSERT_GT(MDIalimenti.Combo1.ListCount(), 1);
+    d.input_box("nome del nuovo gruppo", std::string("Manze"));
+    MDIalimenti.Combo1.ListIndex(1);
+    EXPECT_EQ(categoria_par_raz, 2);
+    EXPECT_EQ(pos_par_raz[codice], 3);
+    const std::string abbreviazione = Trim(nome_breve_par[codice > 100 ? 4 : 2][codice > 100 ? codice - 100 : codice]);
+    EXPECT_TRUE(lab_maschera[3][3].Caption().starts_with(abbreviazione + " ")) << lab_maschera[3][3].Caption();
+
+    d.input_box("", std::string("12")).input_box("", std::nullopt);
+    MDIalimenti.righe_maschere.Click();
+    EXPECT_EQ(righe_masc, 12);
+    EXPECT_TRUE(txt_maschera[2][12].Visible());
+    EXPECT_FALSE(txt_maschera[2][13].Visible());
+    std::ifstream f(dir_programma + "colori");
+    std::string l;
+    for (int n = 1; n <= 33; ++n) std::getline(f, l);
+    EXPECT_TRUE(l.starts_with("12,")) << l;
 }
 
 }  // namespace
