@@ -18,22 +18,16 @@
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "platform/ui/ambiente.h"
+#include "programma_avviato.h"
 #include "requirements/stato.h"
-#include "support/avvio_programma.h"
-#include "support/cartella_programma.h"
-#include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
 
 namespace mangora {
 namespace {
 
-class ConfigurazioneFattori : public ::testing::Test {
+class ConfigurazioneFattori : public test::ProgrammaAvviato {
 protected:
     void SetUp() override {
-        test::azzera_stato_programma();
-        test::avvia_programma();
-        for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
-        d.mostrati.clear();
+        ProgrammaAvviato::SetUp();
         ASSERT_EQ(specie_attiva, "BOVINI");
     }
 
@@ -55,21 +49,6 @@ protected:
             {tecnico_attivo, categoria, essenza, note});
         return static_cast<long>(r(0).numero());
     }
-    // The user types a number in row r of mask window m.
-    static void digita(int m, int r, const std::string& testo) {
-        masc_attiva = static_cast<std::int16_t>(m);
-        riga_maschera = static_cast<std::int16_t>(r);
-        txt_maschera[m][r].Text(testo);
-        passa_in_vet();
-    }
-    static std::vector<std::string> voci(const ui::ComboBox& c) {
-        std::vector<std::string> v;
-        for (int i = 0; i < c.ListCount(); ++i) v.push_back(c.List(i));
-        return v;
-    }
-
-    test::CartellaProgramma cartella;
-    test::DialoghiScriptati d;
 };
 
 // Each factor command: its mode, offset and caption; the categories and

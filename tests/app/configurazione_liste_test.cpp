@@ -26,46 +26,26 @@
 #include "platform/numeri.h"
 #include "platform/sheet/foglio.h"
 #include "platform/ui/ambiente.h"
+#include "programma_avviato.h"
 #include "requirements/stato.h"
-#include "support/avvio_programma.h"
-#include "support/cartella_programma.h"
-#include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
 
 namespace mangora {
 namespace {
 
 const char* const promemoria = "Ricorda che nell'ordine dei parametri in prima posizione ci deve essere sempre la s.s.";
 
-class ConfigurazioneListe : public ::testing::Test {
+class ConfigurazioneListe : public test::ProgrammaAvviato {
 protected:
     void SetUp() override {
-        test::azzera_stato_programma();
-        test::avvia_programma();
-        for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
-        d.mostrati.clear();
+        ProgrammaAvviato::SetUp();
         ASSERT_EQ(specie_attiva, "BOVINI");
     }
-    void TearDown() override {
-        EXPECT_TRUE(d.finiti());
-    }
+    void TearDown() override { EXPECT_TRUE(d.finiti()); }
 
-    static std::vector<std::string> voci(const ui::ComboBox& c) {
-        std::vector<std::string> v;
-        for (int i = 0; i < c.ListCount(); ++i) v.push_back(c.List(i));
-        return v;
-    }
     static int indice(const ui::ComboBox& c, const std::string& testo) {
         for (int i = 0; i < c.ListCount(); ++i)
             if (c.List(i) == testo) return i;
         return -1;
-    }
-    // The user types a text in row r of mask window m.
-    static void digita(int m, int r, const std::string& testo) {
-        masc_attiva = static_cast<std::int16_t>(m);
-        riga_maschera = static_cast<std::int16_t>(r);
-        txt_maschera[m][r].Text(testo);
-        passa_in_vet();
     }
     // A field of a row of the species order table, of the active profile.
     db::Valore campo_ordine(int categoria, const std::string& tipo, const std::string& campo) {
@@ -90,9 +70,6 @@ protected:
         int tasto = 32;
         MDIalimenti.Combo2.KeyPress(tasto);
     }
-
-    test::CartellaProgramma cartella;
-    test::DialoghiScriptati d;
 };
 
 // Moves in an order list, one case each: picked item, target, resulting

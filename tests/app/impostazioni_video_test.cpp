@@ -17,26 +17,17 @@
 #include "masks/stato.h"
 #include "platform/print/caratteri_stampante.h"
 #include "platform/ui/dialogo_comune.h"
+#include "programma_avviato.h"
 #include "ration_view/stato.h"
 #include "sets/stato.h"
-#include "support/avvio_programma.h"
-#include "support/cartella_programma.h"
-#include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
 
 namespace mangora {
 namespace {
 
 std::optional<ui::ColoreBGR> colore(ui::ColoreBGR c) { return c; }
 
-class ImpostazioniVideo : public ::testing::Test {
+class ImpostazioniVideo : public test::ProgrammaAvviato {
 protected:
-    void SetUp() override {
-        test::azzera_stato_programma();
-        test::avvia_programma();
-        for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
-        d.mostrati.clear();
-    }
     void TearDown() override { EXPECT_TRUE(d.finiti()); }
 
     // Line n (from 1) of a file of the program folder.
@@ -51,8 +42,6 @@ protected:
     static void togli_colori() { std::filesystem::remove(dir_programma + "colori"); }
     static bool colori_scritto() { return std::filesystem::exists(dir_programma + "colori"); }
 
-    test::CartellaProgramma cartella;
-    test::DialoghiScriptati d;
 };
 
 // The eight questions, one table: the answers typed in turn (nullopt =
