@@ -298,6 +298,41 @@ TEST_F(ConfigurazioneListe, NomiParametri) {
     EXPECT_EQ(modo_lavoro, 0);
 }
 
+// Modes 34 and 35: the categories in the selector, the flags of category
+// 1 in window 2; with the save toggle down a typed flag is written into the
+// row of the category shown before the next one loads.
+TEST_F(ConfigurazioneListe, ParametriPerOttimizzazione) {
+    struct Caso {
+        ui::Menu& voce;
+        int modo;
+        const char* tipo;
+        const char* didascalia;
+    } casi[] = {
+        {MDIalimenti.Par_ott_razione, 34, "vinc_r", "Scelta vincoli da attivare in automatico per razioni"},
+        {MDIalimenti.Par_ott_mci, 35, "vinc_m", "Scelta vincoli da attivare in automatico per MCI"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.modo);
+        k.voce.Click();
+        EXPECT_EQ(modo_lavoro, k.modo);
+        EXPECT_EQ(MDIalimenti.Label2.Caption(), k.didascalia);
+        ui::ComboBox& c = MDIalimenti.Combo2;
+        EXPECT_EQ(c.ListCount(), 9);
+        EXPECT_EQ(c.Text(), c.List(0));
+        EXPECT_EQ(finestre_maschera(2).Caption(), "Vincoli da attivare");
+        EXPECT_FLOAT_EQ(finestre_maschera(2).Left(), 1);
+        EXPECT_EQ(n_voci_maschera[2], n_param_raz);
+        const std::string codice = std::to_string(codice_par_raz(2));
+        MDIalimenti.GroupPush3D4.Value(true);
+        digita(2, 2, "3");
+        c.ListIndex(1);
+        EXPECT_EQ(tot_kg_tq, c.ItemData(1));
+        EXPECT_EQ(campo_ordine(1, k.tipo, codice), db::Valore(3));
+        MDIalimenti.Command6.Click();
+        EXPECT_EQ(modo_lavoro, 0);
+    }
+}
+
 // Mode 36 from its submenu: category 1 and "Rapporti 1", window 1 alone at
 // the left edge. Saving: an emptied cell relates to nothing (0), a cell of
 // one character too, a code of 250 leaves the field as it was.
@@ -412,6 +447,8 @@ TEST_F(ConfigurazioneListe, EliminazioneTecnici) {
     EXPECT_EQ(c.Text(), "Tecnici");
     EXPECT_EQ(c.ListCount(), 3);
     EXPECT_FALSE(MDIalimenti.Combo4.Enabled());
+    EXPECT_FALSE(MDIalimenti.Configura.Enabled());
+    for (int m = 1; m <= 4; ++m) EXPECT_GE(finestre_maschera(m).Left(), ui::Screen.Width()) << m;
     const std::string attivo = tecnico_attivo;
     d.ok_annulla("Sicuro di voler cancellare il tecnico " + attivo, ui::risposta_ok);
     c.ListIndex(indice(c, attivo));

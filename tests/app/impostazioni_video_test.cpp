@@ -80,13 +80,13 @@ TEST_F(ImpostazioniVideo, DomandeDiFontRigheEPasso) {
          }},
         {"font numeri",
          MDIalimenti.font_maschere_numeri,
-         {"abc", "8", ""},
-         {"Setta Font NUMERI maschere alimenti e fabbisogni", "Setta Font NUMERI maschere alimenti e fabbisogni",
+         {std::nullopt, "abc", "8"},
+         {"Setta Font NUMERI maschere alimenti e fabbisogni", "Setta Font NUMERI maschera razione",
           "Setta Font NUMERI maschera razione"},
          [] {
-             EXPECT_EQ(font_masc[3], 800);
-             EXPECT_EQ(txt_maschera[3][1].FontSize(), 8);
-             EXPECT_EQ(font_masc[4], 900);
+             EXPECT_EQ(font_masc[3], 900);
+             EXPECT_EQ(font_masc[4], 800);
+             EXPECT_EQ(txt_grafico[1].FontSize(), 8);
          }},
         {"righe",
          MDIalimenti.righe_maschere,
