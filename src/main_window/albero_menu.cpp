@@ -8,7 +8,8 @@
 #include "engine/stato.h"
 #include "main_window/comandi_modo.h"
 #include "main_window/configurazione_fattori.h"
-#include "main_window/funzione_non_disponibile.h"
+#include "main_window/configurazione_liste.h"
+#include "main_window/impostazioni_video.h"
 #include "main_window/mdi_alimenti.h"
 #include "masks/disposizione.h"
 #include "masks/stato.h"
@@ -259,18 +260,6 @@ const Voce albero[] = {
 };
 #undef VOCE
 
-// What a command is called on screen: its caption without accelerator
-// marks and outer blanks.
-std::string nome_comando(std::string caption) {
-    std::erase(caption, '&');
-    return Trim(caption);
-}
-
-// Until its command is in the program, an item says so under its name.
-void non_ancora(ui::Menu& m) {
-    m.Click = [&m] { funzione_non_disponibile(nome_comando(m.Caption())); };
-}
-
 // A switch: its tick inverts at each choice; `valore` follows it for the
 // code that reads a plain value.
 void interruttore(ui::Menu& m, bool* valore = nullptr) {
@@ -356,7 +345,7 @@ void FormMDIalimenti::comandi_menu() {
     Campi_stampa.Click = [this] { Campi_stampa_Click(); };
     Cambia_nome_tecnico_attivo.Click = [] { Cambia_nome_tecnico_attivo_click(); };
     Aggiungi_tecnic.Click = [] { Mdi_Aggiungi_tecnic_Click(); };
-    Elimina_tecnic.Click = [] { Elimina_tecnic_Click(); };
+    Elimina_tecnic.Click = [] { Mdi_Elimina_tecnic_Click(); };
 
     // The optimiser's feed, view and optimisation commands; the formula
     // menu's items run their ration twins.
@@ -382,18 +371,34 @@ void FormMDIalimenti::comandi_menu() {
     Parametro_ottimizzazione.Click = [] { Parametro_ottimizzazione_Click(); };
     Parametro_ottimizzazione_f.Click = [] { Parametro_ottimizzazione_f_Click(); };
 
-    // The configuration commands of the fonts, rows and scroll steps of the
-    // masks, of the parameters' order, names, ratios and formulas and of the
-    // colours: not in the program yet. Printing, the feed database's and
-    // exchange commands and the herd analyses put theirs when the program
-    // starts.
-    for (ui::Menu* m :
-         {&Font_stampa, &righe_maschere, &Passo_di_scorrimento, &font_maschere, &font_maschere_numeri,
-          &maschere_alimenti, &maschere_fabbisogni, &Par_ott_razione, &Par_ott_mci, &stampe, &Rapporti_parametri,
-          &nomi_parametri, &parametri_formule, &Label_nome_specie, &Label_descrizione, &Intestazione_colonne,
-          &Parametri_maschere_testo, &Caselle_output_razione, &Grafico_delta_razione, &Parametri_mancanti,
-          &Risultati_entro_range, &Risultati_inferiori_minimo, &Risultati_superiori_massimo, &Risultati_senza_range})
-        non_ancora(*m);
+    // The display preferences and colours, the parameters' names, order,
+    // activation, ratios and formulas.
+    Font_stampa.Click = [] { Font_stampa_Click(); };
+    righe_maschere.Click = [] { righe_maschere_Click(); };
+    Passo_di_scorrimento.Click = [] { Passo_di_scorrimento_Click(); };
+    font_maschere.Click = [] { font_maschere_Click(); };
+    font_maschere_numeri.Click = [] { font_maschere_numeri_Click(); };
+    ordine_parametri.Click = [] { ordine_parametri_aperto(); };
+    Tecnico.Click = [] { tecnico_aperto(); };
+    maschere_alimenti.Click = [] { Mdi_maschere_alimenti_Click(); };
+    maschere_fabbisogni.Click = [] { Mdi_maschere_fabbisogni_Click(); };
+    stampe.Click = [] { Mdi_stampe_Click(); };
+    Par_ott_razione.Click = [] { Mdi_Par_ott_razione_Click(); };
+    Par_ott_mci.Click = [] { Mdi_Par_ott_mci_Click(); };
+    Rapporti_parametri.Click = [] { Mdi_Rapporti_parametri_Click(); };
+    nomi_parametri.Click = [] { Mdi_nomi_parametri_Click(); };
+    parametri_formule.Click = [] { Mdi_parametri_formule_Click(); };
+    struct Colore {
+        ui::Menu& voce;
+        int slot;
+    };
+    for (auto [voce, slot] : {Colore{Label_nome_specie, 1}, Colore{Label_descrizione, 3}, Colore{Intestazione_colonne, 6},
+                              Colore{Caselle_output_razione, 16}, Colore{Grafico_delta_razione, 18},
+                              Colore{Parametri_mancanti, 19}, Colore{Risultati_entro_range, 20},
+                              Colore{Risultati_inferiori_minimo, 21}, Colore{Risultati_superiori_massimo, 22},
+                              Colore{Risultati_senza_range, 23}})
+        voce.Click = [s = slot] { Chiedi_colore(s); };
+    Parametri_maschere_testo.Click = [] { Parametri_maschere_testo_Click(); };
 }
 
 // The set file commands of a kind on its menu items.

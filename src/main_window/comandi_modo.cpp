@@ -13,6 +13,7 @@
 #include "parameters/controllo_calcolati.h"
 #include "parameters/liste_stampa.h"
 #include "parameters/nomi_righe.h"
+#include "parameters/salvataggio_configurazione.h"
 #include "parameters/tabelle_fattori.h"
 #include "platform/ui/ambiente.h"
 #include "sets/dati_in_maschera.h"
@@ -30,7 +31,9 @@ bool controllo_input() {
 
 void salva_configurazione() {
     const int m = modo_lavoro;
-    if ((m >= 42 && m <= 50) || m == 52 || m == 53) salva_fattori();
+    if (m == 30) salva_config();
+    else if ((m >= 31 && m <= 40) || m == 54) salva_ordine_alim();
+    else if ((m >= 42 && m <= 50) || m == 52 || m == 53) salva_fattori();
     else if (m == 61) output_rap_stmp(static_cast<int>(tot_kg_tq_mix));
 }
 

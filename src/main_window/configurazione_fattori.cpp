@@ -40,45 +40,11 @@ constexpr ComandoFattori comandi_fattori[] = {
 
 bool modo_tabelle_fattori() { return (modo_lavoro >= 42 && modo_lavoro <= 50) || modo_lavoro == 52 || modo_lavoro == 53; }
 
-// The animal categories k = 1..9 named by the fields "risp" + k of the
-// species' category record; an empty name ends the list, or is skipped.
-std::vector<std::pair<int, std::string>> categorie_animali(bool fino_al_primo_vuoto) {
-    tab_fabbisogni_specie.indice("1post");
-    tab_fabbisogni_specie.seek("=", 2);
-    if (tab_fabbisogni_specie.nomatch()) throw Errore(err::nessun_record_corrente);
-    std::vector<std::pair<int, std::string>> categorie;
-    for (int k = 1; k <= 9; ++k) {
-        std::string nome = tab_fabbisogni_specie("risp" + std::to_string(k)).testo_o_vuoto();
-        if (nome.empty() && fino_al_primo_vuoto) break;
-        if (!nome.empty()) categorie.emplace_back(k, std::move(nome));
-    }
-    return categorie;
-}
-
-// The species and profile stay as they are while a configuration is open.
-void blocca_specie_e_tecnico() {
-    MDIalimenti.Combo3.Enabled(false);
-    MDIalimenti.Combo4.Enabled(false);
-}
-
 void etichetta_riga(int r, const std::string& nome) {
     ui::Label& l = lab_maschera[2][r];
     l.Caption(nome);
     l.BackColor(colori_sfondo[8]);
     l.ForeColor(colori_carattere[8]);
-}
-
-// Mode 53 lists the animal categories in the sorted selector.
-void combo2_categorie() {
-    ui::ComboBox& c = MDIalimenti.Combo2;
-    c.Clear();
-    for (const auto& [k, nome] : categorie_animali(false)) c.AddItem(nome);
-}
-
-// The panel's configuration tool strip, usable.
-void barra_configurazione() {
-    picture2_config();
-    MDIalimenti.Picture2.Enabled(true);
 }
 
 // The configuration layout of the masks (also when no layout ran before)
@@ -89,13 +55,42 @@ void disponi_e_carica() {
     fill_fattori();
 }
 
-// Before another choice is loaded, the one shown written back when it was
-// changed: only while the save toggle is down.
+}  // namespace
+
+void barra_configurazione() {
+    picture2_config();
+    MDIalimenti.Picture2.Enabled(true);
+}
+
+std::vector<std::pair<int, std::string>> categorie_animali(int ultima, bool fino_al_primo_vuoto) {
+    tab_fabbisogni_specie.indice("1post");
+    tab_fabbisogni_specie.seek("=", 2);
+    if (tab_fabbisogni_specie.nomatch()) throw Errore(err::nessun_record_corrente);
+    std::vector<std::pair<int, std::string>> categorie;
+    for (int k = 1; k <= ultima; ++k) {
+        std::string nome = tab_fabbisogni_specie("risp" + std::to_string(k)).testo_o_vuoto();
+        if (nome.empty() && fino_al_primo_vuoto) break;
+        if (!nome.empty()) categorie.emplace_back(k, std::move(nome));
+    }
+    return categorie;
+}
+
+void elenca_categorie(ui::ComboBox& c, int ultima) {
+    c.Clear();
+    for (const auto& [k, nome] : categorie_animali(ultima, false)) {
+        c.AddItem(nome);
+        c.ItemData(c.NewIndex(), k);
+    }
+}
+
+void blocca_specie_e_tecnico() {
+    MDIalimenti.Combo3.Enabled(false);
+    MDIalimenti.Combo4.Enabled(false);
+}
+
 void salva_prima_di_cambiare() {
     if (MDIalimenti.GroupPush3D4.Value() && config_modificata == 1) salva_configurazione();
 }
-
-}  // namespace
 
 void Mdi_fattori_Click(int modo) {
     const ComandoFattori& c = comandi_fattori[modo - 42];
@@ -108,7 +103,7 @@ void Mdi_fattori_Click(int modo) {
         masc_attiva = 1;
         m.Label2.Caption(c.didascalia);
         m.Combo1.Clear();
-        for (const auto& [k, nome] : categorie_animali(c.modo == 42)) {
+        for (const auto& [k, nome] : categorie_animali(9, c.modo == 42)) {
             m.Combo1.AddItem(nome);
             m.Combo1.ItemData(m.Combo1.NewIndex(), k);
             if (k == 1) m.Combo1.Text(nome);
@@ -133,7 +128,7 @@ void Mdi_Valori_minmax_alimenti_Click() {
         masc_max_attiva = 1;
         modo_lavoro = 52;
         masc_attiva = 2;
-        for (const auto& [k, nome] : categorie_animali(false)) etichetta_riga(k, nome);
+        for (const auto& [k, nome] : categorie_animali(9, false)) etichetta_riga(k, nome);
         // One entry per feed after the first: its three classification texts.
         m.Combo2.Clear();
         db::Recordset& classi = tab_dati[1];
@@ -157,7 +152,7 @@ void Mdi_Valori_minmax_categorie_Click() {
         masc_attiva = 1;
         masc_max_attiva = 1;
         m.Label2.Caption("Imposta range tolleranza per categorie alimenti (in % ss ingerita)");
-        combo2_categorie();
+        elenca_categorie(m.Combo2, 9);
         tot_kg_tq = 1;
         if (m.Combo2.ListCount() > 0) m.Combo2.Text(m.Combo2.List(0));
         db::Recordset categorie = db_alimenti.apri_tabella("categoria");

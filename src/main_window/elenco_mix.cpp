@@ -13,6 +13,7 @@
 #include "engine/stato.h"
 #include "main_window/comandi_modo.h"
 #include "main_window/configurazione_fattori.h"
+#include "main_window/configurazione_liste.h"
 #include "main_window/funzione_non_disponibile.h"
 #include "main_window/interruttori_grafico.h"
 #include "main_window/mdi_alimenti.h"
@@ -193,6 +194,7 @@ void annulla_sottostato() {
 
 void FormMDIalimenti::Combo1_Click() {
     if (modo_lavoro >= 42 && modo_lavoro <= 50) return combo1_fattori();
+    if (combo1_liste()) return;
     if (modo_lavoro != 8 && modo_lavoro != 9) return;
     proteggi("mdi_combo1_click", [this] {
         puntatore(ui::vbHourglass);

@@ -1,5 +1,6 @@
-// masc_config2. Reads modo_lavoro and masc_max_attiva; writes the layout
-// state of the mask engine and the mask windows, and locks the menus.
+// masc_config and masc_config2. Read modo_lavoro and masc_max_attiva; write
+// the layout state of the mask engine and the mask windows (and move the
+// characteristics window out of view), and lock the menus.
 #include "main_window/maschere_configurazione.h"
 
 #include "core/avvisi.h"
@@ -9,6 +10,7 @@
 #include "masks/mostra1.h"
 #include "masks/stato.h"
 #include "platform/ui/ambiente.h"
+#include "ration_view/grafico.h"
 
 namespace mangora {
 
@@ -42,14 +44,49 @@ const char* caption_valori() {
     }
 }
 
+// The menus locked and the hover texts of the paging and names buttons.
+void blocca_menu_e_aiuti() {
+    disattiva_menu();
+    testi_aiuto[21] = "scendi";
+    testi_aiuto[22] = "sali";
+    testi_aiuto[35] = "Esplodi parametri";
+}
+
 }  // namespace
+
+void masc_config() {
+    proteggi("masc_config", [] {
+        blocca_menu_e_aiuti();
+        FormMostra1& f = finestre_maschera(1);
+        f.Show();
+        valore_modificato = 0;
+        masc_attiva = 1;
+        n_masc_nomi = 1;
+        masc_su_ss[1] = 0;
+        n_pulsanti1_masc[1] = 0;
+        n_pulsanti2_masc[1] = 1;
+        combo_largo_masc = 1;
+        prima_voce_maschera[1] = 1;
+        Dimens_masc();
+        n_comandi_masc = 2;
+        titolo_col1_maschera = "Parametro";
+        titolo_col2_maschera = "Impostazioni";
+        f.Caption("Caratteristiche parametro");
+        f.Tag("1");
+        set_com_mostra2();
+        f.Left(1);
+        f.Enabled(true);
+        const float fuori = ui::Screen.Width();
+        for (int m = 2; m <= 4; ++m) finestre_maschera(m).Left(fuori);
+        grafico.Left(fuori);
+        f.SetFocus();
+        f.Text[1]->SetFocus();
+    });
+}
 
 void masc_config2() {
     proteggi("masc_config2", [] {
-        disattiva_menu();
-        testi_aiuto[21] = "scendi";
-        testi_aiuto[22] = "sali";
-        testi_aiuto[35] = "Esplodi parametri";
+        blocca_menu_e_aiuti();
         finestre_maschera(2).Show();
         valore_modificato = 0;
         masc_su_ss[1] = 0;
@@ -73,6 +110,7 @@ void masc_config2() {
         if (modo_lavoro != 36) finestre_maschera(1).Left(fuori);
         finestre_maschera(4).Left(fuori);
         if (!massimi) finestre_maschera(3).Left(fuori);
+        grafico.Left(fuori);
         set_com_mostra2();
         finestre_maschera(masc_attiva).Enabled(true);
     });

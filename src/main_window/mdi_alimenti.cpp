@@ -8,6 +8,7 @@
 #include "engine/razione.h"
 #include "engine/stato.h"
 #include "main_window/comandi_modo.h"
+#include "main_window/configurazione_liste.h"
 #include "main_window/mostramasc.h"
 #include "main_window/opzioni_pannello.h"
 #include "main_window/stato.h"
@@ -230,6 +231,8 @@ void FormMDIalimenti::progetta_pannello() {
     Combo1.GotFocus = [this] { Combo1_GotFocus(); };
     Combo2.Click = [this] { Combo2_Click(); };
     Combo2.LostFocus = [this] { Combo2_LostFocus(); };
+    Combo2.KeyPress = [](int&) { combo2_tasto(); };
+    Combo2.DropDown = [] { combo2_apertura(); };
     Text1.GotFocus = [this] { Text1.Text(""); };
     Text1.KeyPress = [this](int& tasto) { Text1_KeyPress(tasto); };
     Combo5.GotFocus = [this] { Combo5.Text(""); };

@@ -9,6 +9,7 @@
 #include "engine/stato.h"
 #include "main_window/comandi_modo.h"
 #include "main_window/configurazione_fattori.h"
+#include "main_window/configurazione_liste.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
 #include "masks/mostra1.h"
@@ -18,7 +19,6 @@
 #include "parameters/nomi_righe.h"
 #include "platform/ui/ambiente.h"
 #include "requirements/maschere_fabbisogni.h"
-#include "requirements/tecnici.h"
 #include "sets/alimenti_set.h"
 #include "sets/area_fabbisogni.h"
 #include "sets/dati_in_maschera.h"
@@ -135,8 +135,8 @@ void FormMDIalimenti::Combo2_Click() {
         case 8: return void(proteggi("mdi_combo2_click", gruppo_area_lavoro));
         case 5: return void(proteggi("mdi_combo2_click", gruppo_fabbisogni));
         case 7: return void(proteggi("mdi_combo2_click", alimento_del_set));
-        case 29: return scegli_tecnico_da_eliminare();
-        default: combo2_configurazione();
+        default:
+            if (!combo2_liste()) combo2_configurazione();
     }
 }
 

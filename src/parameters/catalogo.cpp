@@ -59,14 +59,6 @@ void avvisa_parametro_fuori_ordine(const std::string& slot) {
            "Indicizzazione parametri");
 }
 
-// Slot i of `ordine` takes the first 8 characters of `a`; the string keeps its length.
-void scrivi_slot(std::string& ordine, int i, const std::string& a) {
-    const int inizio = 8 * i - 8;
-    const int lunghezza = lunghezza_caratteri(ordine);
-    if (inizio >= lunghezza) throw Errore(err::chiamata_non_valida);
-    const int quanti = std::min({8, lunghezza_caratteri(a), lunghezza - inizio});
-    ordine = sottotesto(ordine, 0, inizio) + sottotesto(a, 0, quanti) + sottotesto(ordine, inizio + quanti);
-}
 
 // Second pass: a slot i that holds an abbreviation no active parameter has
 // goes to parameter number i, unless that parameter belongs to the shipped

@@ -67,7 +67,7 @@ sheet::Cartella& cartella_tenuta() {
 // read again from disk, or nothing), never left half-written.
 void salva_parametri_in_foglio(int riga, int prima_colonna, int quanti) {
     try {
-        avviso_ok("Devo aggiornare i nomi dei parametri nel foglio Excel.\rRispondi SI quando ti verrà chiesto di "
+        avviso_ok("Devo aggiornare i nomi dei parametri nel foglio di calcolo.\rRispondi SI quando ti verrà chiesto di "
                   "sostituire il file esistente.",
                   "Configurazione");
         Apri_foglio(1, "");

@@ -98,4 +98,6 @@ void ord_par_raz(const db::Valore& categoria, int forza, const std::string& tipo
     });
 }
 
+int codice_par_raz(int r) { return (tipo_par_raz[r] / 2 - 1) * 100 + slot_par_raz[r]; }
+
 }  // namespace mangora

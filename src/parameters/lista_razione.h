@@ -15,4 +15,8 @@ namespace mangora {
 // the list of that category is already built.
 void ord_par_raz(const db::Valore& categoria, int forza, const std::string& tipo);
 
+// The ration parameter code of list row r: the input order slot, or 100 +
+// the calculated order slot.
+int codice_par_raz(int r);
+
 }  // namespace mangora

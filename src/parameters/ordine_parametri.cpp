@@ -1,5 +1,7 @@
 #include "parameters/ordine_parametri.h"
 
+#include <algorithm>
+
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "parameters/stato.h"
@@ -43,6 +45,21 @@ std::string* ordine_base_par(int tipo) {
 }
 
 std::string testo_slot(const std::string& ordine, int slot) { return sottotesto(ordine, 8 * slot - 8, 8); }
+
+void scrivi_slot(std::string& ordine, int i, const std::string& a) {
+    const int inizio = 8 * i - 8;
+    const int lunghezza = lunghezza_caratteri(ordine);
+    if (inizio >= lunghezza) throw Errore(err::chiamata_non_valida);
+    const int quanti = std::min({8, lunghezza_caratteri(a), lunghezza - inizio});
+    ordine = sottotesto(ordine, 0, inizio) + sottotesto(a, 0, quanti) + sottotesto(ordine, inizio + quanti);
+}
+
+int slot_di(const std::string& ordine, const std::string& abbreviazione) {
+    const std::string cercato = abbreviazione_8(abbreviazione);
+    for (int s = 1; 8 * s <= lunghezza_caratteri(ordine); ++s)
+        if (testo_slot(ordine, s) == cercato) return s;
+    return 0;
+}
 
 ParametroInterne parametro_codice_interne(int codice) {
     const int k = codice > 300 ? 3 : codice > 200 ? 2 : 1;

@@ -35,6 +35,11 @@ std::string* ordine_par(int tipo);
 std::string* ordine_base_par(int tipo);
 // The 8 characters of slot s (fewer when the string is shorter).
 std::string testo_slot(const std::string& ordine, int slot);
+// Slot i takes the first 8 characters of `a`; the string keeps its length.
+void scrivi_slot(std::string& ordine, int i, const std::string& a);
+// The slot whose 8 characters are the abbreviation filled with blanks, a
+// match counted only where a slot starts; 0 when no slot holds it.
+int slot_di(const std::string& ordine, const std::string& abbreviazione);
 // A plain, case-sensitive search; a match in an empty string never counts.
 bool contiene(const std::string& testo, const std::string& cercato);
 

@@ -37,6 +37,8 @@ void azzera_stato_parameters() {
     tabella_combo.clear();
     tabella_fattori_caricata.clear();
     riga_limiti_categoria.reset();
+    riga_configurazione_caricata.reset();
+    campo_ordine_parametro = 0;
 }
 
 }  // namespace mangora

@@ -65,6 +65,16 @@ inline std::string tabella_combo;
 inline std::string tabella_fattori_caricata;
 inline std::optional<std::int64_t> riga_limiti_categoria;
 
+// The configuration row the last load of a list view read (a row of the
+// species order table in modes 32 to 36, of "interne" in mode 54), for its
+// save; none after a load that found no row.
+inline std::optional<std::int64_t> riga_configurazione_caricata;
+// Mode 30: the character position (1, 9, 17 …) of the slot that holds the
+// chosen parameter's abbreviation in the order string of its kind; 0 none.
+// (Not the group characteristics' campo_ordine_parto, which the requirement
+// models read.)
+inline int campo_ordine_parametro = 0;
+
 // The one workbook held open (see foglio_calcolo.h) and the companion workbook's switches.
 inline std::optional<sheet::Cartella> cartella_excel;  // the held workbook, while foglio_aperto = 1
 inline int foglio_aperto = 0;            // 1 while a workbook is held

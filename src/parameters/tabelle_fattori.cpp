@@ -52,7 +52,7 @@ void cerca_fattori(int colonna) {
 // parameter's value field f lies in field "f", at ordinal f + 1.
 int ordinale_fattore(int i) { return static_cast<int>(campo_dati_par[static_cast<int>(tot_kg_tq)][i]) + 1; }
 
-float numero_o_zero(const db::Valore& v) { return v.null() ? 0.f : v.singola(); }
+float numero_o(const db::Valore& v, float vuoto) { return v.null() ? vuoto : v.singola(); }
 
 void carica_fattori() {
     const int n = n_param_tipo.at(static_cast<int>(tot_kg_tq));
@@ -63,11 +63,14 @@ void carica_fattori() {
     tabella_fattori_caricata = tabella_perc_specie(suffisso);
     tab_perc_specie = db_alimenti.apri_tabella(tabella_fattori_caricata);
     tab_perc_specie.indice("nnome");
+    // An empty correction factor counts as 1 where the requirements are
+    // computed: shown and saved as 1, never turned into 0.
+    const float vuoto = modo_lavoro == 42 ? 1.f : 0.f;
     for (int colonna = 1; colonna <= (masc_max_attiva == 1 ? 2 : 1); ++colonna) {
         cerca_fattori(colonna);
         for (int i = 1; i <= n; ++i) {
             valori_masc[colonna][i] = 0;
-            valori_masc[colonna][i] = numero_o_zero(tab_perc_specie.leggi(ordinale_fattore(i)));
+            valori_masc[colonna][i] = numero_o(tab_perc_specie.leggi(ordinale_fattore(i)), vuoto);
         }
     }
     mostra();
@@ -105,11 +108,12 @@ bool cerca_limiti(const std::vector<db::Valore>& chiave) {
 
 std::string campo_limiti(const char* quale, int r) { return quale + std::to_string(r); }
 
-void leggi_limiti(int n) {
+// `massimo_vuoto`: what an empty maximum stands for.
+void leggi_limiti(int n, float massimo_vuoto) {
     for (int r = 1; r <= n; ++r) {
         valori_masc[1][r] = valori_masc[2][r] = 0;
-        valori_masc[1][r] = numero_o_zero(tab_limiti_specie(campo_limiti("min", r)).valore());
-        valori_masc[2][r] = numero_o_zero(tab_limiti_specie(campo_limiti("max", r)).valore());
+        valori_masc[1][r] = numero_o(tab_limiti_specie(campo_limiti("min", r)).valore(), 0.f);
+        valori_masc[2][r] = numero_o(tab_limiti_specie(campo_limiti("max", r)).valore(), massimo_vuoto);
     }
 }
 
@@ -127,7 +131,9 @@ void carica_limiti_classe() {
         tab_limiti_specie.update();
         cerca_limiti(chiave);
     }
-    leggi_limiti(10);
+    // A feed class without limits is used from 0 to 100 %: an empty
+    // maximum shown and saved as 100, never turned into 0.
+    leggi_limiti(10, 100.f);
     mostra();
 }
 
@@ -135,7 +141,7 @@ void carica_limiti_categoria() {
     voci(14);
     riga_limiti_categoria.reset();
     cerca_limiti(chiave_limiti(etichette_maschera[2], "", ""));
-    leggi_limiti(14);
+    leggi_limiti(14, 0.f);
     riga_limiti_categoria = tab_limiti_specie.segnalibro();
     mostra();
 }

@@ -12,7 +12,9 @@ namespace mangora {
 // Loads the row or rows the mode and its selection name (category in
 // mix_attivo, kind in tot_kg_tq, offset in tot_kg_tq_mix; feed class or
 // animal category in etichette_maschera) and shows them. An empty field
-// loads as 0. Mode 52 offers to create a missing feed-class row.
+// loads as 0, but as the value it stands for where it is used: a correction
+// factor (mode 42) as 1, a feed-class maximum (mode 52) as 100. Mode 52
+// offers to create a missing feed-class row.
 void fill_fattori();
 
 // Writes every row 1..N of the grid back into the row or rows the last load

@@ -219,29 +219,4 @@ void Cambia_nome_tecnico_attivo_click() {
     });
 }
 
-void Elimina_tecnic_Click() {
-    proteggi("Elimina_tecnic_Click", [] {
-        if (nomi_tecnici[2].empty()) {
-            avviso("Solo un Tecnico nell'elenco. Non si può eliminare", "Messaggio");
-            return;
-        }
-        modo_lavoro = 29;
-        auto& elenco = MDIalimenti.Combo2;
-        elenco.Clear();
-        for (int p = 1; p <= 10 && !nomi_tecnici[p].empty(); ++p) elenco.AddItem(nomi_tecnici[p]);
-    });
-}
-
-void scegli_tecnico_da_eliminare() {
-    auto& elenco = MDIalimenti.Combo2;
-    const int scelto = elenco.ListIndex();
-    if (scelto < 0) return;
-    const std::string nome = elenco.List(scelto);
-    if (avviso_ok_annulla("Sicuro di voler cancellare il tecnico " + nome, "Messaggio") != ui::risposta_ok) return;
-    // The configuration that follows the deletion lists the profiles again,
-    // in the school box's order: the sorted list here does not redo it.
-    elimina_tecnico(nome);
-    elenco.RemoveItem(scelto);
-}
-
 }  // namespace mangora

@@ -17,9 +17,5 @@ void verifica_tecnici();
 // The commands of the menu "Tecnico/Scuola".
 void Mdi_Aggiungi_tecnic_Click();
 void Cambia_nome_tecnico_attivo_click();
-// Deleting: refused with one profile listed, otherwise the main window
-// lists the profiles (working mode 29) and a choice there deletes one.
-void Elimina_tecnic_Click();
-void scegli_tecnico_da_eliminare();
 
 }  // namespace mangora

@@ -18,22 +18,16 @@
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "platform/ui/ambiente.h"
+#include "programma_avviato.h"
 #include "requirements/stato.h"
-#include "support/avvio_programma.h"
-#include "support/cartella_programma.h"
-#include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
 
 namespace mangora {
 namespace {
 
-class ConfigurazioneFattori : public ::testing::Test {
+class ConfigurazioneFattori : public test::ProgrammaAvviato {
 protected:
     void SetUp() override {
-        test::azzera_stato_programma();
-        test::avvia_programma();
-        for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
-        d.mostrati.clear();
+        ProgrammaAvviato::SetUp();
         ASSERT_EQ(specie_attiva, "BOVINI");
     }
 
@@ -55,21 +49,6 @@ protected:
             {tecnico_attivo, categoria, essenza, note});
         return static_cast<long>(r(0).numero());
     }
-    // The user types a number in row r of mask window m.
-    static void digita(int m, int r, const std::string& testo) {
-        masc_attiva = static_cast<std::int16_t>(m);
-        riga_maschera = static_cast<std::int16_t>(r);
-        txt_maschera[m][r].Text(testo);
-        passa_in_vet();
-    }
-    static std::vector<std::string> voci(const ui::ComboBox& c) {
-        std::vector<std::string> v;
-        for (int i = 0; i < c.ListCount(); ++i) v.push_back(c.List(i));
-        return v;
-    }
-
-    test::CartellaProgramma cartella;
-    test::DialoghiScriptati d;
 };
 
 // Each factor command: its mode, offset and caption; the categories and
@@ -241,6 +220,22 @@ TEST_F(ConfigurazioneFattori, RegistraChiudiEAbbandona) {
         if (!c.chiude) MDIalimenti.Command6.Click();
     }
     EXPECT_TRUE(d.finiti());
+    for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
+}
+
+// An empty correction factor counts as 1 where requirements are computed:
+// mode 42 shows it as 1 and "Registra" writes 1, never 0.
+TEST_F(ConfigurazioneFattori, FattoreVuotoMostratoERegistratoComeUno) {
+    const int campo = campo_dati_par[2][1];
+    db_alimenti.esegui("UPDATE percBO1 SET \"" + std::to_string(campo) + "\" = NULL WHERE n = 1 AND nome = ?",
+                       {tecnico_attivo});
+    MDIalimenti.fattore_correzione.Click();
+    EXPECT_FLOAT_EQ(valori_masc[1][1], 1);
+    digita(2, 2, "2");
+    MDIalimenti.Command3D1.Click();
+    EXPECT_DOUBLE_EQ(fattore("1", 1, campo), 1);
+    EXPECT_DOUBLE_EQ(fattore("1", 1, campo_dati_par[2][2]), 2);
+    MDIalimenti.Command6.Click();
     for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
 }
 

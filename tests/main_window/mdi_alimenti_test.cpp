@@ -238,22 +238,12 @@ TEST_F(FinestraPrincipale, EsciSenzaModificheLasciaIlFoglioSenzaDomande) {
     EXPECT_TRUE(d.mostrati.empty());
 }
 
-// An item whose command is not in the program yet says so under its name;
-// a menu that only opens its items says nothing.
-TEST_F(FinestraPrincipale, IComandiNonAncoraPresentiLoDicono) {
-    for (ui::Menu* m : {&MDIalimenti.Font_stampa, &MDIalimenti.Label_descrizione, &MDIalimenti.nomi_parametri}) {
-        DialoghiScriptati d;
-        d.avviso("Funzione non ancora disponibile");
-        m->Click();
-        EXPECT_TRUE(d.finiti()) << m->Name();
-    }
+// A menu that only opens its items says nothing.
+TEST_F(FinestraPrincipale, IMenuCheApronoSoloLeVociNonDiconoNiente) {
     DialoghiScriptati d;
-    d.avviso("Funzione non ancora disponibile\r\rFont di stampa");
-    MDIalimenti.Font_stampa.Click();
     for (ui::Menu* m : {&MDIalimenti.Costi_consumi, &MDIalimenti.Ottimizzazione_f, &MDIalimenti.Stampa_certificato})
         m->Click();
-    EXPECT_TRUE(d.finiti());
-    EXPECT_EQ(d.mostrati.size(), 1u);
+    EXPECT_TRUE(d.mostrati.empty());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(ConFoglioCompagno, FoglioMancanteSegnalatoSenzaCambiareIFlag) {
 
 TEST_F(ConFoglioCompagno, NomiSalvatiEFoglioChiusoConFormuleSpente) {
     DialoghiScriptati d;
-    d.ok("Devo aggiornare i nomi dei parametri nel foglio Excel.\rRispondi SI quando ti verrà chiesto di sostituire "
+    d.ok("Devo aggiornare i nomi dei parametri nel foglio di calcolo.\rRispondi SI quando ti verrà chiesto di sostituire "
          "il file esistente.")
         .si_no("analisi.xlsx esiste già", ui::risposta_si);
     nomi("Fibra grezza", "FG");

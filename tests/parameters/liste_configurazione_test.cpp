@@ -97,7 +97,8 @@ TEST_F(ListeConfigurazione, VincoliESogliePerRigaDellaListaRazione) {
     EXPECT_EQ(valori_masc[1][3], 0);
     EXPECT_EQ(masc_attiva, 2);
     EXPECT_EQ(pitture, 1);
-    modo_lavoro = 35;  // no "vinc_m" row: empty values
+    modo_lavoro = 35;  // no "vinc_m" row: empty values, and the user is told
+    d.avviso("Errore nella sub ord_par_raz_config\r3021\r\rManca la riga \"vinc_m\" della categoria 2 per il tecnico QA.");
     ord_par_raz_config();
     EXPECT_EQ(valori_masc[1][2], 0);
 }

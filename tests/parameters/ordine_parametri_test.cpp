@@ -151,5 +151,20 @@ TEST_F(OrdineParametri, NumPar2OltreIlCodice200LasciaLErroreAlChiamante) {
     EXPECT_TRUE(d.mostrati.empty());
 }
 
+// An abbreviation is found only where a slot starts: one that the string
+// also spells across two earlier slots is found in its own slot; one that
+// no slot holds gives 0.
+TEST_F(OrdineParametri, SlotDellAbbreviazioneSoloAInizioPosto) {
+    const std::string ordine = "xxxxxxAB" + std::string("C       ") + "ABC     " + "SS      ";
+    struct Caso {
+        const char* abbreviazione;
+        int slot;
+    } casi[] = {{"ABC", 3}, {"SS", 4}, {"C", 2}, {"AB", 0}, {"xxxxxxABC", 0}, {"", 0}};
+    for (const Caso& c : casi) EXPECT_EQ(slot_di(ordine, c.abbreviazione), c.slot) << c.abbreviazione;
+    std::string scritto = ordine;
+    scrivi_slot(scritto, 3, "abc     ");
+    EXPECT_EQ(scritto, "xxxxxxAB" + std::string("C       ") + "abc     " + "SS      ");
+}
+
 }  // namespace
 }  // namespace mangora

@@ -209,8 +209,9 @@ TEST_F(TabelleFattori, LimitiDellaClasseDiAlimento) {
 }
 
 // A feed class without a row: Cancel leaves the table as it was; OK adds a
-// row of its four keys, shows zeros, and the next save fills the pairs of
-// animal categories 1..10 and leaves 11..14 empty. Deleted again, the row is
+// row of its four keys, shows minima 0 and maxima 100 (what the empty
+// fields mean to the ration engine), and the next save fills the pairs of
+// animal categories 1..10 so and leaves 11..14 empty. Deleted again, the row is
 // skipped by a save without a word.
 TEST_F(TabelleFattori, ClasseSenzaRigaOffertaECreata) {
     modo_lavoro = 52;
@@ -228,6 +229,7 @@ TEST_F(TabelleFattori, ClasseSenzaRigaOffertaECreata) {
     fill_fattori();
     EXPECT_EQ(d.mostrati.back().titolo, "Vincoli");
     EXPECT_EQ(colonna(1, 10), std::vector<float>(10, 0));
+    EXPECT_EQ(colonna(2, 10), std::vector<float>(10, 100));
     const std::vector<Valore> chiave = {"QA", "SILO", "MAIS", "ceroso"};
     EXPECT_TRUE(campo("limiti_BOVINI", chiave, "min1", "n_cat_ess_note").null());
     valori_masc[2][3] = 30;
@@ -236,7 +238,7 @@ TEST_F(TabelleFattori, ClasseSenzaRigaOffertaECreata) {
         EXPECT_EQ(campo("limiti_BOVINI", chiave, "min" + std::to_string(r), "n_cat_ess_note"),
                   r <= 10 ? Valore(0) : Valore()) << r;
         EXPECT_EQ(campo("limiti_BOVINI", chiave, "max" + std::to_string(r), "n_cat_ess_note"),
-                  r == 3 ? Valore(30) : r <= 10 ? Valore(0) : Valore()) << r;
+                  r == 3 ? Valore(30) : r <= 10 ? Valore(100) : Valore()) << r;
     }
 
     feed.esegui("DELETE FROM limiti_BOVINI WHERE categoria = ?", {"SILO"});

@@ -82,8 +82,10 @@ TEST_F(Tecnici, EliminazioneDiUnProfilo) {
     EXPECT_EQ(righe(qa)[0], righe("CNCPS")[0]);
     scegli(qa);
     EXPECT_EQ(righe(qa), (std::vector<long>{0, 0, 0, 0}));
-    EXPECT_EQ(elenco(), (std::vector<std::string>{"NRC 2001", "CNCPS"}));
-    EXPECT_EQ(tecnico_attivo, "NRC 2001");  // profile 1 of the rebuilt list
+    // The names in the order of the deletion list; the active one stays.
+    EXPECT_EQ(elenco(), (std::vector<std::string>{"CNCPS", "NRC 2001"}));
+    EXPECT_EQ(tecnico_attivo, "NRC 2001");
+    EXPECT_EQ(MDIalimenti.Combo4.Text(), "NRC 2001");
 
     // The last profile cannot go.
     elimina_tecnico("CNCPS");

@@ -95,6 +95,7 @@ std::optional<std::string> DialoghiScriptati::input_box(const std::string& promp
                                                         const std::string& predefinito) {
     prompt_input.push_back(prompt);
     predefiniti_input.push_back(predefinito);
+    titoli_input.push_back(titolo);
     auto a = prossimo(Tipo::input, "input box «" + titolo + "»", prompt);
     return a ? a->testo : std::nullopt;
 }
@@ -119,6 +120,11 @@ std::optional<ui::Carattere> DialoghiScriptati::carattere(const ui::Carattere&) 
 std::optional<ui::ColoreBGR> DialoghiScriptati::colore(ui::ColoreBGR) {
     auto a = prossimo(Tipo::colore, "dialogo colore", "");
     return a ? a->col : std::nullopt;
+}
+
+std::optional<ui::ColoreBGR> DialoghiScriptati::colore_titolato(ui::ColoreBGR iniziale, const std::string& titolo) {
+    titoli_colore.push_back(titolo);
+    return colore(iniziale);
 }
 
 bool DialoghiScriptati::stampante() {

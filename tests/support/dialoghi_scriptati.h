@@ -46,8 +46,10 @@ public:
     std::vector<ui::Messaggio> mostrati;        // every box shown, in order
     std::vector<std::string> prompt_input;      // every input box prompt
     std::vector<std::string> predefiniti_input; // the text each input box proposed
+    std::vector<std::string> titoli_input;      // the title of every input box
     std::vector<std::string> prompt_password;   // every masked input box prompt
     std::vector<ui::RichiestaFile> file_chiesti;
+    std::vector<std::string> titoli_colore;     // the title of every titled colour dialog
     int beep_suonati = 0;
 
     void beep() override { ++beep_suonati; }
@@ -58,6 +60,7 @@ public:
     std::optional<std::string> file(const ui::RichiestaFile& r) override;
     std::optional<ui::Carattere> carattere(const ui::Carattere& iniziale) override;
     std::optional<ui::ColoreBGR> colore(ui::ColoreBGR iniziale) override;
+    std::optional<ui::ColoreBGR> colore_titolato(ui::ColoreBGR iniziale, const std::string& titolo) override;
     bool stampante() override;
 
 private:

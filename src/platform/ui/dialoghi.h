@@ -60,6 +60,11 @@ public:
     virtual std::optional<std::string> file(const RichiestaFile& r) = 0;
     virtual std::optional<Carattere> carattere(const Carattere& iniziale) = 0;
     virtual std::optional<ColoreBGR> colore(ColoreBGR iniziale) = 0;
+    // The colour dialog under a title; a backend that shows no titles asks
+    // as colore does.
+    virtual std::optional<ColoreBGR> colore_titolato(ColoreBGR iniziale, const std::string& titolo) {
+        return colore(iniziale);
+    }
     // The printer dialog; false when cancelled.
     virtual bool stampante() = 0;
 };

@@ -4,6 +4,8 @@
 // through the dialog backend (Qt's file dialog, or the scripted one in tests).
 #include <string>
 
+#include "platform/ui/dialoghi.h"
+
 namespace mangora::ui {
 
 // Error number of a dialog cancelled while CancelError is on.
@@ -18,10 +20,19 @@ public:
     int FilterIndex = 0;
     int Flags = 0;
     bool CancelError = false;
+    std::string DialogTitle;  // the colour dialog's title
+    ColoreBGR Color = 0;      // in: the colour proposed; out: the one chosen
+    std::string FontName;     // in: the font proposed; out: the one chosen
+    double FontSize = 0;
+    bool FontBold = false;
+    bool FontItalic = false;
 
     // 1 the open dialog, 2 the save dialog. A cancel raises error
     // cdlCancel while CancelError is on and otherwise changes nothing.
     void Action(int azione);
+    // The colour dialog and the font dialog; a cancel as Action's.
+    void ShowColor();
+    void ShowFont();
 };
 
 }  // namespace mangora::ui

@@ -125,6 +125,7 @@ void ComboBox::SelLength(int v) {
 }
 
 void ComboBox::apri_elenco() {
+    DropDown();
     if (vista()) vista()->apri_elenco();
 }
 

@@ -69,6 +69,9 @@ public:
     void apri_elenco();
 
     Evento<> Change;
+    // The list is about to drop open (the user's click on the arrow, F4, or
+    // apri_elenco).
+    Evento<> DropDown;
 
     void modificato_da_utente(const std::string& testo);
 

@@ -127,8 +127,10 @@ std::optional<Carattere> DialoghiQt::carattere(const Carattere& iniziale) {
     return Carattere{f.family().toStdString(), f.pointSizeF(), f.bold(), f.italic()};
 }
 
-std::optional<ColoreBGR> DialoghiQt::colore(ColoreBGR iniziale) {
-    QColor c = QColorDialog::getColor(colore_qt(iniziale), QApplication::activeWindow(), QStringLiteral("Colore"));
+std::optional<ColoreBGR> DialoghiQt::colore(ColoreBGR iniziale) { return colore_titolato(iniziale, "Colore"); }
+
+std::optional<ColoreBGR> DialoghiQt::colore_titolato(ColoreBGR iniziale, const std::string& titolo) {
+    QColor c = QColorDialog::getColor(colore_qt(iniziale), QApplication::activeWindow(), testo_qt(titolo));
     if (!c.isValid()) return std::nullopt;
     return bgr(c);
 }

@@ -18,6 +18,7 @@ public:
     std::optional<std::string> file(const RichiestaFile& r) override;
     std::optional<Carattere> carattere(const Carattere& iniziale) override;
     std::optional<ColoreBGR> colore(ColoreBGR iniziale) override;
+    std::optional<ColoreBGR> colore_titolato(ColoreBGR iniziale, const std::string& titolo) override;
     bool stampante() override;
 };
 

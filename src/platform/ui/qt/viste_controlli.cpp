@@ -182,17 +182,31 @@ void voci(W* w, const Elenco& m) {
     w->addItems(l);
 }
 
+// A combo box that tells its model before its list drops open.
+class ComboConApertura : public QComboBox {
+public:
+    ComboConApertura(ComboBox& m, QWidget* genitore) : QComboBox(genitore), m_(m) {}
+    void showPopup() override {
+        Renderer::esegui([&] { m_.DropDown(); });
+        QComboBox::showPopup();
+    }
+
+private:
+    ComboBox& m_;
+};
+
 class VistaComboBox : public VistaControllo {
 public:
     VistaComboBox(ComboBox& m, QWidget* genitore) : VistaControllo(m), m_(m) {
-        auto* c = new QComboBox(genitore);
+        auto* c = new ComboConApertura(m, genitore);
         c->setInsertPolicy(QComboBox::NoInsert);
         connect(c, &QComboBox::activated, this, [this](int i) {
             if (!applicando_) Renderer::esegui([&] { m_.scelto_da_utente(i); });
         });
         metti(c);
     }
-    void apri_elenco() override { static_cast<QComboBox*>(w_)->showPopup(); }
+    // The model has raised DropDown already: the plain popup, not the user's.
+    void apri_elenco() override { static_cast<QComboBox*>(w_)->QComboBox::showPopup(); }
 
 private:
     void applica() override {
