@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -25,6 +27,8 @@
 #include "platform/ui/qt/renderer.h"
 #include "platform/ui/qt/vista_form.h"
 #include "platform/ui/tasti.h"
+#include "ration_view/grafico.h"
+#include "ration_view/stato.h"
 #include "requirements/stato.h"
 #include "search/ricerca.h"
 #include "search/stato.h"
@@ -80,6 +84,11 @@ protected:
         b->click();
         aspetta();
     }
+    static double numero(const std::string& testo) {
+        double v = 0;
+        EXPECT_TRUE(leggi_numero_locale(Trim(testo), v)) << testo;
+        return v;
+    }
     static int indice_di(const ui::ComboBox& c, const std::string& testo) {
         for (int i = 0; i < c.ListCount(); ++i)
             if (c.List(i) == testo) return i;
@@ -101,10 +110,29 @@ protected:
         ui::SendKeys(testo + "{ENTER}");
         aspetta();
     }
-    void foto_lanciatore(const char* nome) {
+    void foto_finestra(const ui::Form& f, const char* nome) {
         aspetta();
         auto file = cartella_uscita_test() / nome;
-        EXPECT_TRUE(renderer->finestra(Internet)->grab().save(QString::fromStdString(file.string())));
+        EXPECT_TRUE(renderer->finestra(f)->grab().save(QString::fromStdString(file.string())));
+    }
+    // A click (or a double click) of the mouse on a cell of a grid.
+    void clic_cella(ui::Grid& g, int r, int c, bool doppio) {
+        auto* t = qobject_cast<QTableWidget*>(renderer->widget(g));
+        ASSERT_NE(t, nullptr) << g.Name();
+        const QModelIndex i = t->model()->index(r, c);
+        t->scrollTo(i);
+        const QPoint p = t->visualRect(i).center();
+        auto manda = [&](QEvent::Type tipo, Qt::MouseButtons premuti) {
+            QMouseEvent e(tipo, QPointF(p), QPointF(t->viewport()->mapToGlobal(p)), Qt::LeftButton, premuti, Qt::NoModifier);
+            QApplication::sendEvent(t->viewport(), &e);
+        };
+        manda(QEvent::MouseButtonPress, Qt::LeftButton);
+        manda(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (doppio) {
+            manda(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            manda(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+        aspetta();
     }
     void foto(const char* nome) {
         aspetta();
@@ -122,7 +150,7 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     // 1. The launcher; "Nuova razione"; the first group and its category
     // from the list the panel drops open.
     ASSERT_TRUE(renderer->finestra(Internet)->isVisible());
-    foto_lanciatore("scenario_1_lanciatore.png");
+    foto_finestra(Internet, "scenario_1_lanciatore.png");
     boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
     premi(Internet.Command8);
     ASSERT_EQ(m.Combo1.List(1), "2 - Vacche in lattazione");
@@ -170,6 +198,99 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     mostrati();
     EXPECT_FLOAT_EQ(valori_masc[4][1], ss_richiesta);
     foto("scenario_1_di_nuovo.png");
+
+    // 2. The requirements closed with no feed in the set: the feed search,
+    // where four shipped feeds are found, each by its name chosen in the
+    // criteria's list, and added with a click on its row.
+    premi(m.Command5);  // "CHIUDI Fabbisogni"
+    ASSERT_TRUE(Ricerca.Visible());
+    ASSERT_EQ(modo_lavoro, 6);
+    struct Cercato {
+        const char* categoria;
+        const char* nome;
+        int nrec;
+    } cercati[] = {{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
+                   {"C.FDE.FARINE ESTR.", "SOIA", 32}};
+    for (const Cercato& c : cercati) {
+        for (auto [riga, valore] : {std::pair{2, c.categoria}, std::pair{1, c.nome}}) {
+            clic_cella(Ricerca.Grid1, riga, 2, true);
+            ASSERT_TRUE(Ricerca.Combo2.Visible());
+            scegli(Ricerca.Combo2, indice_di(Ricerca.Combo2, valore));
+        }
+        premi(Ricerca.Command1);  // "Cerca "
+        int riga = 0;
+        for (int r = 3; r < Ricerca.Grid3.Rows() && riga == 0; ++r)
+            if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) riga = r;
+        ASSERT_GT(riga, 0) << c.nome << " " << c.nrec;
+        if (c.nrec == 11) foto_finestra(Ricerca, "scenario_2_ricerca.png");
+        boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);
+        clic_cella(Ricerca.Grid3, riga, 0, false);
+        ASSERT_TRUE(boxes->finiti()) << c.nome;
+    }
+    premi(Ricerca.Command2);  // "Esci"
+    // The ration workspace of the ration set, its feeds by name.
+    ASSERT_EQ(modo_lavoro, 8);
+    EXPECT_EQ(modo_formula, 0);
+    EXPECT_FALSE(voce("Formule")->isEnabled());
+    EXPECT_EQ(m.Command5.Caption(), "CHIUDI Razione");
+    ASSERT_EQ(n_alimenti, 4);
+    const char* codici[] = {"SOIA-FE44", "MAIS-GR", "MEDICA-FI2", "MAIS-IN"};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_NE(nomi_alim[static_cast<std::size_t>(ordine_vis[r])].find(codici[r - 1]), std::string::npos) << r;
+    // Their quantities as fed typed into the ration mask, the automatic
+    // recalculation down.
+    if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
+    const char* kg[] = {"3", "6", "4", "25"};
+    for (int r = 1; r <= 4; ++r) digita(2, r, kg[r - 1]);
+    foto("scenario_2_quantita.png");
+
+    // 3. The characteristics window: requirement, supply and delta with
+    // their gauges; the dry matter supplied is each feed's share.
+    double ss = 0;
+    for (int r = 1; r <= 4; ++r) {
+        const int slot = ordine_vis[r];
+        EXPECT_DOUBLE_EQ(kg_tq[slot], Val(kg[r - 1])) << r;
+        ss += kg_tq[slot] * valori_alimenti[slot][1];
+    }
+    EXPECT_NEAR(apporti[1], ss, 1e-3);
+    // Dry matter, energy, crude protein and NDF: each row's supply less its
+    // requirement is its delta, the gauge drawn; energy on the next page.
+    auto controlla_riga = [&](const std::string& nome) {
+        for (int i = 1; i <= righe_razione; ++i) {
+            if (Trim(lab_grafico[i].Caption()).substr(0, nome.size()) != nome) continue;
+            const double fabbisogno = numero(txt_grafico[i].Text()), apporto = numero(lab_grafico[30 + i].Caption());
+            EXPECT_GT(fabbisogno, 0) << nome;
+            EXPECT_GT(apporto, 0) << nome;
+            EXPECT_NEAR(numero(lab_grafico[60 + i].Caption()), apporto - fabbisogno, 0.002) << nome;
+            EXPECT_TRUE(gauge_grafico[i].Visible()) << nome;
+            EXPECT_GT(gauge_grafico[i].Value(), 0) << nome;
+            return i;
+        }
+        return 0;
+    };
+    EXPECT_NEAR(numero(lab_grafico[31].Caption()), ss, 0.001);
+    for (const char* nome : {"SS", "PG", "NDF"}) EXPECT_GT(controlla_riga(nome), 0) << nome;
+    foto("scenario_3_caratteristiche.png");
+    int pagine = 0;
+    while (controlla_riga("UFL") == 0 && ++pagine < 10) premi(grafico.Command3D1);
+    EXPECT_LT(pagine, 10);
+    EXPECT_GT(controlla_riga("ENl"), 0);
+    foto("scenario_3_energia.png");
+    // The CNCPS and NRC switches down, on the whole ration: their rows and
+    // the indicator grid fill.
+    premi(grafico.GroupPush3D12);  // "Rz"
+    premi(grafico.GroupPush3D13);  // CNCPS
+    for (int i = 1; i <= righe_razione; ++i) std::printf("riga %d [%s] req [%s] app [%s] delta [%s] gauge %g\n", i, lab_grafico[i].Caption().c_str(), txt_grafico[i].Text().c_str(), lab_grafico[30+i].Caption().c_str(), lab_grafico[60+i].Caption().c_str(), (double)gauge_grafico[i].Value());
+    for (auto& b : boxes->mostrati) std::printf("box: %s | %s\n", b.testo.c_str(), b.titolo.c_str());
+    foto("scenario_3_cncps.png");
+    premi(grafico.SSRibbon2);  // NRC
+    for (int i = 1; i <= righe_razione; ++i) std::printf("riga %d [%s] req [%s] app [%s] delta [%s] gauge %g\n", i, lab_grafico[i].Caption().c_str(), txt_grafico[i].Text().c_str(), lab_grafico[30+i].Caption().c_str(), lab_grafico[60+i].Caption().c_str(), (double)gauge_grafico[i].Value());
+    foto("scenario_3_nrc.png");
+    premi(grafico.GroupPush3D14);  // indicators
+    std::printf("grid vis %d rows %d cols %d\n", grafico.Grid1.Visible(), grafico.Grid1.Rows(), grafico.Grid1.Cols());
+    for (int r = 0; r < std::min(grafico.Grid1.Rows(), 8); ++r) { for (int c = 0; c < grafico.Grid1.Cols(); ++c) std::printf("[%s] ", grafico.Grid1.TextMatrix(r, c).c_str()); std::printf("\n"); }
+    foto("scenario_3_indicatori.png");
+    foto("scenario_3_caratteristiche.png");
 }
 
 }  // namespace
