@@ -22,6 +22,7 @@
 #include "main_window/stato.h"
 #include "masks/mostra1.h"
 #include "masks/stato.h"
+#include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "platform/numeri_locale.h"
 #include "platform/ui/qt/renderer.h"
@@ -280,15 +281,33 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     // the indicator grid fill.
     premi(grafico.GroupPush3D12);  // "Rz"
     premi(grafico.GroupPush3D13);  // CNCPS
-    for (int i = 1; i <= righe_razione; ++i) std::printf("riga %d [%s] req [%s] app [%s] delta [%s] gauge %g\n", i, lab_grafico[i].Caption().c_str(), txt_grafico[i].Text().c_str(), lab_grafico[30+i].Caption().c_str(), lab_grafico[60+i].Caption().c_str(), (double)gauge_grafico[i].Value());
-    for (auto& b : boxes->mostrati) std::printf("box: %s | %s\n", b.testo.c_str(), b.titolo.c_str());
+    ASSERT_TRUE(grafico.GroupPush3D13.Value());
+    ASSERT_EQ(n_righe_modello, 30);
+    // The model's rows follow the parameters' pages, each with its value.
+    int giri = 0;
+    while (par_riga_grafico[1] <= n_param_raz && ++giri < 20) premi(grafico.Command3D1);
+    ASSERT_GT(par_riga_grafico[1], n_param_raz);
+    int con_valore = 0;
+    for (int i = 1; i <= righe_razione; ++i) {
+        EXPECT_FALSE(Trim(lab_grafico[i].Caption()).empty()) << i;
+        if (numero(lab_grafico[30 + i].Caption()) != 0) ++con_valore;
+    }
+    EXPECT_EQ(con_valore, righe_razione);
     foto("scenario_3_cncps.png");
-    premi(grafico.SSRibbon2);  // NRC
-    for (int i = 1; i <= righe_razione; ++i) std::printf("riga %d [%s] req [%s] app [%s] delta [%s] gauge %g\n", i, lab_grafico[i].Caption().c_str(), txt_grafico[i].Text().c_str(), lab_grafico[30+i].Caption().c_str(), lab_grafico[60+i].Caption().c_str(), (double)gauge_grafico[i].Value());
+    // NRC 2001 in its place: no rows of its own, its energy in the
+    // parameters' rows.
+    premi(grafico.SSRibbon2);
+    EXPECT_TRUE(grafico.SSRibbon2.Value());
+    EXPECT_FALSE(grafico.GroupPush3D13.Value());
+    while (controlla_riga("ENl") == 0 && ++giri < 40) premi(grafico.Command3D2);
+    EXPECT_GT(controlla_riga("ENl"), 0);
     foto("scenario_3_nrc.png");
     premi(grafico.GroupPush3D14);  // indicators
-    std::printf("grid vis %d rows %d cols %d\n", grafico.Grid1.Visible(), grafico.Grid1.Rows(), grafico.Grid1.Cols());
-    for (int r = 0; r < std::min(grafico.Grid1.Rows(), 8); ++r) { for (int c = 0; c < grafico.Grid1.Cols(); ++c) std::printf("[%s] ", grafico.Grid1.TextMatrix(r, c).c_str()); std::printf("\n"); }
+    ASSERT_TRUE(grafico.Grid1.Visible());
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(grafico.Grid1.TextMatrix(r, 0), nomi_alim[static_cast<std::size_t>(ordine_vis[r])]) << r;
+        for (int c = 1; c < grafico.Grid1.Cols(); ++c) EXPECT_GT(numero(grafico.Grid1.TextMatrix(r, c)), 0) << r << " " << c;
+    }
     foto("scenario_3_indicatori.png");
     foto("scenario_3_caratteristiche.png");
 }
