@@ -22,6 +22,8 @@
 #include "main_window/stato.h"
 #include "masks/mostra1.h"
 #include "masks/stato.h"
+#include "optimiser/stato.h"
+#include "optimiser/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "platform/numeri_locale.h"
@@ -309,7 +311,86 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
         for (int c = 1; c < grafico.Grid1.Cols(); ++c) EXPECT_GT(numero(grafico.Grid1.TextMatrix(r, c)), 0) << r << " " << c;
     }
     foto("scenario_3_indicatori.png");
-    foto("scenario_3_caratteristiche.png");
+
+    // 4. Optimisation.
+    // The feeds' prices per quintal typed in their input mask, one feed
+    // after the other through the list; the workspace again.
+    voce("Edita_alimenti")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 7);
+    ASSERT_EQ(m.Combo2.ListCount(), 4);
+    ASSERT_TRUE(m.GroupPush3D4.Value());  // "Registra"
+    const char* prezzi[] = {"45", "24", "18", "5"};
+    for (int r = 0; r < 4; ++r) {
+        if (r > 0) scegli(m.Combo2, r);
+        ASSERT_EQ(Trim(lab_maschera[2][6].Caption()).substr(0, 5), "EUR/q");
+        digita(2, 6, prezzi[r]);
+        if (r == 0) foto("scenario_4_prezzo.png");
+    }
+    premi(m.Command5);  // "CHIUDI Alimento"
+    ASSERT_EQ(modo_lavoro, 8);
+    // The price reaches the ration per kg of dry matter.
+    for (int r = 1; r <= 4; ++r) {
+        const int slot = ordine_vis[r];
+        EXPECT_NEAR(valori_alimenti[slot][2], Val(prezzi[r - 1]) / 100 / valori_alimenti[slot][1], 1e-4) << r;
+    }
+
+    // The feeds' upper limits in the limit view of the ration mask.
+    voce("Vincoli_massimi_alimenti")->trigger();
+    aspetta();
+    const char* massimi[] = {"5", "10", "8", "40"};
+    for (int r = 1; r <= 4; ++r) digita(2, r, massimi[r - 1]);
+    foto("scenario_4_limiti.png");
+    voce("Vincoli_minimi_fabbisogno")->trigger();
+    aspetta();
+    // The minimum requirements: only dry matter and crude protein kept,
+    // the others typed to 0 in the characteristics window.
+    for (const char* nome : {"UFL", "PDIE", "PDIN", "Ca", "P"}) {
+        giri = 0;
+        int i = 0;
+        auto riga_di = [&] {
+            for (int k = 1; k <= righe_razione; ++k)
+                if (Trim(lab_grafico[k].Caption()).substr(0, std::string(nome).size() + 1) == std::string(nome) + " ") return k;
+            return 0;
+        };
+        premi(grafico.Command3D2);
+        while ((i = riga_di()) == 0 && ++giri < 10) premi(grafico.Command3D1);
+        ASSERT_GT(i, 0) << nome;
+        txt_grafico[i].SetFocus();
+        aspetta();
+        ui::SendKeys("0{ENTER}");
+        aspetta();
+        EXPECT_EQ(numero(txt_grafico[i].Text()), 0) << nome;
+    }
+    foto("scenario_4_vincoli.png");
+    voce("Ottimizza")->trigger();
+    aspetta();
+    EXPECT_TRUE(boxes->finiti());
+    // Two constraints: dry matter within its range, protein above its minimum.
+    std::vector<int> vincolati;
+    for (int j = 1; j <= n_param_raz; ++j)
+        if (fab_min_ott[j] > 0 || fab_max_ott[j] > 0) vincolati.push_back(j);
+    EXPECT_EQ(vincolati, (std::vector<int>{1, pos_par_raz[2]}));
+    ui::Grid& g = griglia_ottimizzazione();
+    double soluzione[5] = {};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(g.TextMatrix(r, 0), std::to_string(r) + "  " + nomi_alim[static_cast<std::size_t>(ordine_vis[r])]);
+        ASSERT_TRUE(leggi_numero_raggruppato(g.TextMatrix(r, 1), soluzione[r])) << g.TextMatrix(r, 1);
+        EXPECT_LE(soluzione[r], Val(massimi[r - 1]) + 1e-6) << r;
+    }
+    EXPECT_EQ(g.TextMatrix(5, 0), "EUR/q tot");
+    foto("scenario_4_ottimizzazione.png");
+    // The optimal column into the ration, computed again.
+    voce("Analizza_ottimizzazione")->trigger();
+    aspetta();
+    EXPECT_TRUE(boxes->finiti());
+    for (int r = 1; r <= 4; ++r) EXPECT_NEAR(kg_tq[ordine_vis[r]], soluzione[r], 1e-9) << r;
+    for (int j : vincolati) {
+        SCOPED_TRACE(j);
+        if (fab_min_ott[j] > 0) EXPECT_GE(apporti[j], fab_min_ott[j] * (1 - toll_min[j] / 100) - 1e-3);
+        if (fab_max_ott[j] > 0) EXPECT_LE(apporti[j], fab_max_ott[j] * (1 + toll_max[j] / 100) + 1e-3);
+    }
+    foto("scenario_4_razione_ottimizzata.png");
 }
 
 }  // namespace
