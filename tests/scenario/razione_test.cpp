@@ -4,6 +4,10 @@
 // again after a new start; then the same for a formula set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <sstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +31,9 @@
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "platform/numeri_locale.h"
+#include "platform/print/stampante.h"
 #include "platform/ui/qt/renderer.h"
+#include "printing/impparstmp.h"
 #include "platform/ui/qt/vista_form.h"
 #include "platform/ui/tasti.h"
 #include "ration_view/grafico.h"
@@ -42,6 +48,7 @@
 #include "support/dialoghi_scriptati.h"
 #include "support/programma_qt.h"
 #include "support/stato_pulito.h"
+#include "support/testo_pdf.h"
 
 namespace mangora::test {
 namespace {
@@ -341,6 +348,10 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     const char* massimi[] = {"5", "10", "8", "40"};
     for (int r = 1; r <= 4; ++r) digita(2, r, massimi[r - 1]);
     foto("scenario_4_limiti.png");
+    // At least 3 kg of maize meal.
+    voce("Vincoli_minimi_alimenti")->trigger();
+    aspetta();
+    digita(2, 2, "3");
     voce("Vincoli_minimi_fabbisogno")->trigger();
     aspetta();
     // The minimum requirements: only dry matter and crude protein kept,
@@ -377,6 +388,7 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
         EXPECT_EQ(g.TextMatrix(r, 0), std::to_string(r) + "  " + nomi_alim[static_cast<std::size_t>(ordine_vis[r])]);
         ASSERT_TRUE(leggi_numero_raggruppato(g.TextMatrix(r, 1), soluzione[r])) << g.TextMatrix(r, 1);
         EXPECT_LE(soluzione[r], Val(massimi[r - 1]) + 1e-6) << r;
+        EXPECT_GE(soluzione[r], r == 2 ? 3 : 0) << r;
     }
     EXPECT_EQ(g.TextMatrix(5, 0), "EUR/q tot");
     foto("scenario_4_ottimizzazione.png");
@@ -391,6 +403,36 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
         if (fab_max_ott[j] > 0) EXPECT_LE(apporti[j], fab_max_ott[j] * (1 + toll_max[j] / 100) + 1e-3);
     }
     foto("scenario_4_razione_ottimizzata.png");
+
+    // 5. "Stampa razione estesa" into a PDF file (the file the user chose
+    // in the printer dialog): the group, the feeds and the quantities the
+    // ration mask shows.
+    const std::string pdf = cartella.file("razione.pdf");
+    print::imposta_file_pdf(pdf);
+    voce("Stampa_razioneestesa")->trigger();
+    aspetta();
+    ASSERT_TRUE(Impparstmp.Visible());
+    foto_finestra(Impparstmp, "scenario_5_stampa.png");
+    // The long names of the shipped feeds: printed all the same.
+    boxes->ok_annulla("Dimensione carattere eccessiva", ui::risposta_ok).si_no("tabella 'vis1'", ui::risposta_no).si_no("tabella 'vis2'", ui::risposta_no);
+    premi(Impparstmp.Command3);  // "Stampa"
+    print::imposta_file_pdf("");
+    EXPECT_TRUE(boxes->finiti());
+    std::filesystem::copy_file(pdf, cartella_uscita_test() / "scenario_5_razione.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string testo = testo_pdf(pdf);
+    EXPECT_NE(testo.find("Gruppo : Vacche alta"), std::string::npos) << testo;
+    // Each feed's row: its name, then as fed, dry matter, wagon, share, as fed.
+    for (int r = 1; r <= 4; ++r) {
+        const std::string nome = nomi_alim[static_cast<std::size_t>(ordine_vis[r])].substr(0, 20);
+        const std::size_t a = testo.find(nome);
+        ASSERT_NE(a, std::string::npos) << nome << "\n" << testo;
+        std::istringstream riga(testo.substr(a, testo.find('\n', a) - a));
+        std::vector<std::string> parole{std::istream_iterator<std::string>(riga), {}};
+        ASSERT_GE(parole.size(), 5u) << nome;
+        EXPECT_EQ(parole[parole.size() - 5], in_locale(Format(numero(txt_maschera[2][r].Text()), 2))) << nome;
+        EXPECT_EQ(parole.back(), parole[parole.size() - 5]) << nome;
+    }
 }
 
 }  // namespace
