@@ -4,11 +4,16 @@
 // again after a new start; then the same for a formula set.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,20 +62,48 @@ void aspetta() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
-class Scenario : public ::testing::Test {
+// The folder of a scenario whose program a new process starts again.
+const char* const cartella_del_riavvio = "MANGORA_SCENARIO_CARTELLA";
+
+// The program drawn off screen with the user's helpers: menus, buttons,
+// lists, keys into the masks, screenshots.
+class Programma : public ::testing::Test {
 protected:
-    Scenario() : app(applicazione_qt()) {
-        imposta_decimale(',');
-        avvia();
-    }
+    Programma() : app(applicazione_qt()) { imposta_decimale(','); }
+    // The program's start-up on `cartella_programma`, the launcher in front.
     void avvia() {
         azzera_stato_programma();
-        dir_programma = cartella.con_separatore();
+        std::filesystem::current_path(cartella_programma);
         boxes.reset();
+        dir_programma = cartella_programma;
         renderer.emplace();
         boxes.emplace();  // over the Qt boxes
         avvia_programma();
         aspetta();
+    }
+    // "Esci" ended the program: a new start, in a process of its own as a
+    // user's is, on this folder, runs the test `Riapertura.nome` of this
+    // program, which finds what `mostrato` lists.
+    void nuovo_avvio(const std::string& nome, const std::vector<std::string>& mostrato) {
+        EXPECT_TRUE(ui::qt::Renderer::finito());
+        // What the end of this process would release: windows, databases.
+        boxes.reset();
+        renderer.reset();
+        azzera_stato_programma();
+        {
+            std::ofstream f(cartella_programma + "mostrato_prima.txt");
+            for (const std::string& riga : mostrato) f << riga << "\n";
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(cartella_del_riavvio, QString::fromStdString(cartella_programma));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=Riapertura." + nome)});
+        ASSERT_TRUE(p.waitForFinished(300000));
+        const std::string uscita = p.readAll().toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << uscita;
+        EXPECT_NE(uscita.find("[  PASSED  ] 1 test"), std::string::npos) << uscita;
     }
     QWidget* principale() { return renderer->finestra(MDIalimenti); }
     QAction* voce(const char* nome) {
@@ -93,6 +126,17 @@ protected:
         ASSERT_TRUE(b->isEnabled()) << pulsante.Name();
         b->click();
         aspetta();
+    }
+    // What the workspace shows: the group, the ration mask's rows, the
+    // characteristics window's first page.
+    static std::vector<std::string> mostrato() {
+        std::vector<std::string> v{MDIalimenti.Combo2.Text(), MDIalimenti.Label2.Caption()};
+        for (int r = 1; r <= 4; ++r) v.push_back(lab_maschera[2][r].Caption() + " = " + Trim(txt_maschera[2][r].Text()));
+        while (par_riga_grafico[1] > 1) grafico.Command3D2.Click();
+        for (int i = 1; i <= righe_razione; ++i)
+            v.push_back(Trim(lab_grafico[i].Caption()) + " " + Trim(txt_grafico[i].Text()) + " " +
+                        Trim(lab_grafico[30 + i].Caption()) + " " + Trim(lab_grafico[60 + i].Caption()));
+        return v;
     }
     static double numero(const std::string& testo) {
         double v = 0;
@@ -150,9 +194,37 @@ protected:
     }
 
     CartellaProgramma cartella;
+    std::string cartella_programma = cartella.con_separatore();
     std::unique_ptr<QApplication> app;
     std::optional<ui::qt::Renderer> renderer;
     std::optional<DialoghiScriptati> boxes;
+};
+
+// A fresh copy of the shipped folder.
+class Scenario : public Programma {
+protected:
+    Scenario() { avvia(); }
+};
+
+// The folder a scenario left, started again; outside a scenario, nothing.
+class Riapertura : public Programma {
+protected:
+    Riapertura() {
+        if (const char* c = std::getenv(cartella_del_riavvio)) {
+            cartella_programma = c;
+            avvia();
+        }
+    }
+    void SetUp() override {
+        if (!std::getenv(cartella_del_riavvio)) GTEST_SKIP() << "started by a scenario";
+    }
+    // What the first run showed before "Esci".
+    std::vector<std::string> mostrato_prima() const {
+        std::ifstream f(cartella_programma + "mostrato_prima.txt");
+        std::vector<std::string> righe;
+        for (std::string r; std::getline(f, r);) righe.push_back(r);
+        return righe;
+    }
 };
 
 TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
@@ -433,6 +505,41 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
         EXPECT_EQ(parole[parole.size() - 5], in_locale(Format(numero(txt_maschera[2][r].Text()), 2))) << nome;
         EXPECT_EQ(parole.back(), parole[parole.size() - 5]) << nome;
     }
+
+    // 6. "Salva" under a name, the set closed, "Esci"; a new start and
+    // "Apri ultima razione": everything shown as it was.
+    premi(grafico.GroupPush3D4);  // the theoretical requirements again
+    const std::vector<std::string> prima = mostrato();
+    const std::string file = cartella.file("vacche.r50");
+    premi(m.Command5);  // "CHIUDI Razione"
+    boxes->file(file);
+    voce("salva_razione")->trigger();
+    aspetta();
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_TRUE(std::filesystem::exists(file));
+    voce("Chiudi_razione")->trigger();
+    aspetta();
+    voce("Esci")->trigger();
+    aspetta();
+    EXPECT_TRUE(boxes->finiti());
+    nuovo_avvio("UltimaRazione", prima);
+}
+
+TEST_F(Riapertura, UltimaRazione) {
+    ASSERT_TRUE(renderer->finestra(Internet)->isVisible());
+    premi(Internet.Command2);  // "Apri ultima razione"
+    ASSERT_EQ(modo_lavoro, 8);
+    EXPECT_EQ(mostrato(), mostrato_prima());
+    EXPECT_TRUE(boxes->finiti());
+    // The group's characteristics as typed.
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    EXPECT_EQ(testi_masc[1][1], "Vacche alta");
+    EXPECT_EQ(testi_masc[1][2], "2 - Vacche in lattazione");
+    const std::pair<int, float> caratteristiche[] = {{campo_peso_vivo, 650}, {campo_latte, 35}, {campo_grasso_latte, 3.8f},
+                                                     {campo_proteine_latte, 3.3f}, {campo_giorni_lattazione, 100}};
+    for (auto [riga, valore] : caratteristiche) EXPECT_FLOAT_EQ(valori_masc[1][riga], valore) << lab_maschera[2][riga].Caption();
+    foto("scenario_6_riaperta.png");
 }
 
 }  // namespace
