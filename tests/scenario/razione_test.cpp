@@ -127,11 +127,38 @@ protected:
         b->click();
         aspetta();
     }
+    // Feeds found in the search window, each by its category and name
+    // chosen in the criteria's lists, added with a click on its row.
+    struct Cercato {
+        const char* categoria;
+        const char* nome;
+        int nrec;
+    };
+    void aggiungi_dalla_ricerca(std::initializer_list<Cercato> cercati) {
+        for (const Cercato& c : cercati) {
+            for (auto [riga, valore] : {std::pair{2, c.categoria}, std::pair{1, c.nome}}) {
+                clic_cella(Ricerca.Grid1, riga, 2, true);
+                ASSERT_TRUE(Ricerca.Combo2.Visible());
+                scegli(Ricerca.Combo2, indice_di(Ricerca.Combo2, valore));
+            }
+            premi(Ricerca.Command1);  // "Cerca "
+            int riga = 0;
+            for (int r = 3; r < Ricerca.Grid3.Rows() && riga == 0; ++r)
+                if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) riga = r;
+            ASSERT_GT(riga, 0) << c.nome << " " << c.nrec;
+            if (c.nrec == 11) foto_finestra(Ricerca, "scenario_2_ricerca.png");
+            boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);
+            clic_cella(Ricerca.Grid3, riga, 0, false);
+            ASSERT_TRUE(boxes->finiti()) << c.nome;
+        }
+    }
     // What the workspace shows: the group, the ration mask's rows, the
     // characteristics window's first page.
-    static std::vector<std::string> mostrato() {
+    static std::vector<std::string> mostrato(int alimenti = 4) {
         std::vector<std::string> v{MDIalimenti.Combo2.Text(), MDIalimenti.Label2.Caption()};
-        for (int r = 1; r <= 4; ++r) v.push_back(lab_maschera[2][r].Caption() + " = " + Trim(txt_maschera[2][r].Text()));
+        // The row in edit shows its number as typed: compared as a number.
+        for (int r = 1; r <= alimenti; ++r)
+            v.push_back(lab_maschera[2][r].Caption() + " = " + Format(numero(txt_maschera[2][r].Text()), 3));
         while (par_riga_grafico[1] > 1) grafico.Command3D2.Click();
         for (int i = 1; i <= righe_razione; ++i)
             v.push_back(Trim(lab_grafico[i].Caption()) + " " + Trim(txt_grafico[i].Text()) + " " +
@@ -287,28 +314,8 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     premi(m.Command5);  // "CHIUDI Fabbisogni"
     ASSERT_TRUE(Ricerca.Visible());
     ASSERT_EQ(modo_lavoro, 6);
-    struct Cercato {
-        const char* categoria;
-        const char* nome;
-        int nrec;
-    } cercati[] = {{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
-                   {"C.FDE.FARINE ESTR.", "SOIA", 32}};
-    for (const Cercato& c : cercati) {
-        for (auto [riga, valore] : {std::pair{2, c.categoria}, std::pair{1, c.nome}}) {
-            clic_cella(Ricerca.Grid1, riga, 2, true);
-            ASSERT_TRUE(Ricerca.Combo2.Visible());
-            scegli(Ricerca.Combo2, indice_di(Ricerca.Combo2, valore));
-        }
-        premi(Ricerca.Command1);  // "Cerca "
-        int riga = 0;
-        for (int r = 3; r < Ricerca.Grid3.Rows() && riga == 0; ++r)
-            if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) riga = r;
-        ASSERT_GT(riga, 0) << c.nome << " " << c.nrec;
-        if (c.nrec == 11) foto_finestra(Ricerca, "scenario_2_ricerca.png");
-        boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);
-        clic_cella(Ricerca.Grid3, riga, 0, false);
-        ASSERT_TRUE(boxes->finiti()) << c.nome;
-    }
+    aggiungi_dalla_ricerca({{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
+                            {"C.FDE.FARINE ESTR.", "SOIA", 32}});
     premi(Ricerca.Command2);  // "Esci"
     // The ration workspace of the ration set, its feeds by name.
     ASSERT_EQ(modo_lavoro, 8);
@@ -540,6 +547,66 @@ TEST_F(Riapertura, UltimaRazione) {
                                                      {campo_proteine_latte, 3.3f}, {campo_giorni_lattazione, 100}};
     for (auto [riga, valore] : caratteristiche) EXPECT_FLOAT_EQ(valori_masc[1][riga], valore) << lab_maschera[2][riga].Caption();
     foto("scenario_6_riaperta.png");
+}
+
+// 7. A formula set: "Nuova formula", five raw materials, a 100 % total,
+// stored and reopened after a new start.
+TEST_F(Scenario, FormulaDalLanciatoreERitorno) {
+    FormMDIalimenti& m = MDIalimenti;
+    boxes->ok_annulla("Sicuro di voler iniziare una nuova formula?", ui::risposta_ok)
+        .input_box("nome del nuovo gruppo", std::string("Nucleo vacche"));
+    premi(Internet.Command3);  // "Nuova formula"
+    ASSERT_TRUE(boxes->finiti());
+    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_EQ(modo_formula, 1);
+    foto("scenario_7_nuova_formula.png");
+    voce("Aggiungi_alimenti_db_f")->trigger();
+    aspetta();
+    ASSERT_TRUE(Ricerca.Visible());
+    aggiungi_dalla_ricerca({{"C.GRANELLE", "MAIS", 23}, {"C.GRANELLE", "ORZO", 26}, {"C.FDE.FARINE ESTR.", "SOIA", 32},
+                            {"C.INTEGRATORI", "CARBONATO DI CALCIO", 55}, {"C.INTEGRATORI", "BICARBONATO DI SODIO", 59}});
+    if (HasFatalFailure()) return;
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_EQ(modo_formula, 1);
+    ASSERT_EQ(n_alimenti, 5);
+    foto("scenario_7_materie_prime.png");
+    // The recipe in percent, rows in name order: soybean meal, maize meal,
+    // barley, sodium bicarbonate, calcium carbonate.
+    if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
+    const char* percentuali[] = {"30", "40", "25", "2", "3"};
+    for (int r = 1; r <= 5; ++r) digita(2, r, percentuali[r - 1]);
+    EXPECT_DOUBLE_EQ(tot_kg_tq, 100);
+    double ss = 0;
+    for (int r = 1; r <= 5; ++r) ss += Val(percentuali[r - 1]) * valori_alimenti[ordine_vis[r]][1];
+    EXPECT_NEAR(apporti[1], ss, 1e-3);
+    EXPECT_TRUE(boxes->finiti());
+    foto("scenario_7_formula.png");
+
+    // Saved, closed, "Esci"; a new start and "Apri ultima formula".
+    const std::vector<std::string> prima = mostrato(5);
+    premi(m.Command5);  // "CHIUDI Formula"
+    const std::string file = cartella.file("nucleo.m50");
+    boxes->file(file);
+    voce("Salva_formula")->trigger();
+    aspetta();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    voce("Chiudi_formula")->trigger();
+    aspetta();
+    voce("Esci")->trigger();
+    aspetta();
+    EXPECT_TRUE(boxes->finiti());
+    nuovo_avvio("UltimaFormula", prima);
+}
+
+TEST_F(Riapertura, UltimaFormula) {
+    premi(Internet.Command5);  // "Apri ultima formula"
+    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_EQ(modo_formula, 1);
+    EXPECT_EQ(mostrato(5), mostrato_prima());
+    EXPECT_DOUBLE_EQ(tot_kg_tq, 100);
+    EXPECT_TRUE(boxes->finiti());
+    foto("scenario_7_riaperta.png");
 }
 
 }  // namespace
