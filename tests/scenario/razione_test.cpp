@@ -81,6 +81,22 @@ protected:
         avvia_programma();
         aspetta();
     }
+    // The workspace closed with its panel's button, the set saved under a
+    // name given in the file dialog, closed, and "Esci".
+    void salva_chiudi_esci(const std::string& nome, const char* salva, const char* chiudi) {
+        premi(MDIalimenti.Command5);
+        const std::string file = cartella.file(nome);
+        boxes->file(file);
+        voce(salva)->trigger();
+        aspetta();
+        EXPECT_TRUE(boxes->finiti());
+        EXPECT_TRUE(std::filesystem::exists(file));
+        voce(chiudi)->trigger();
+        aspetta();
+        voce("Esci")->trigger();
+        aspetta();
+        EXPECT_TRUE(boxes->finiti());
+    }
     // "Esci" ended the program: a new start, in a process of its own as a
     // user's is, on this folder, runs the test `Riapertura.nome` of this
     // program, which finds what `mostrato` lists.
@@ -478,8 +494,12 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     for (int r = 1; r <= 4; ++r) EXPECT_NEAR(kg_tq[ordine_vis[r]], soluzione[r], 1e-9) << r;
     for (int j : vincolati) {
         SCOPED_TRACE(j);
-        if (fab_min_ott[j] > 0) EXPECT_GE(apporti[j], fab_min_ott[j] * (1 - toll_min[j] / 100) - 1e-3);
-        if (fab_max_ott[j] > 0) EXPECT_LE(apporti[j], fab_max_ott[j] * (1 + toll_max[j] / 100) + 1e-3);
+        if (fab_min_ott[j] > 0) {
+            EXPECT_GE(apporti[j], fab_min_ott[j] * (1 - toll_min[j] / 100) - 1e-3);
+        }
+        if (fab_max_ott[j] > 0) {
+            EXPECT_LE(apporti[j], fab_max_ott[j] * (1 + toll_max[j] / 100) + 1e-3);
+        }
     }
     foto("scenario_4_razione_ottimizzata.png");
 
@@ -517,18 +537,7 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     // "Apri ultima razione": everything shown as it was.
     premi(grafico.GroupPush3D4);  // the theoretical requirements again
     const std::vector<std::string> prima = mostrato();
-    const std::string file = cartella.file("vacche.r50");
-    premi(m.Command5);  // "CHIUDI Razione"
-    boxes->file(file);
-    voce("salva_razione")->trigger();
-    aspetta();
-    EXPECT_TRUE(boxes->finiti());
-    EXPECT_TRUE(std::filesystem::exists(file));
-    voce("Chiudi_razione")->trigger();
-    aspetta();
-    voce("Esci")->trigger();
-    aspetta();
-    EXPECT_TRUE(boxes->finiti());
+    salva_chiudi_esci("vacche.r50", "salva_razione", "Chiudi_razione");
     nuovo_avvio("UltimaRazione", prima);
 }
 
@@ -585,17 +594,7 @@ TEST_F(Scenario, FormulaDalLanciatoreERitorno) {
 
     // Saved, closed, "Esci"; a new start and "Apri ultima formula".
     const std::vector<std::string> prima = mostrato(5);
-    premi(m.Command5);  // "CHIUDI Formula"
-    const std::string file = cartella.file("nucleo.m50");
-    boxes->file(file);
-    voce("Salva_formula")->trigger();
-    aspetta();
-    EXPECT_TRUE(std::filesystem::exists(file));
-    voce("Chiudi_formula")->trigger();
-    aspetta();
-    voce("Esci")->trigger();
-    aspetta();
-    EXPECT_TRUE(boxes->finiti());
+    salva_chiudi_esci("nucleo.m50", "Salva_formula", "Chiudi_formula");
     nuovo_avvio("UltimaFormula", prima);
 }
 
