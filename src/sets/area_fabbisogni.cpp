@@ -77,10 +77,6 @@ void Edita_fabbisogni() {
             if (vista.mdi.GroupPush3D3 && fabbisogni_modificati == 1) salva_fab();
             chiama_aggancio(aggancio_kg_d_registra);
         }
-        // Entered again from its own workspace ("Aggiungi gruppo"): the
-        // active group's typed characteristics are kept as a change of
-        // group keeps them, not dropped with the flag below.
-        if (modo_lavoro == 5 && config_modificata == 1 && MDIalimenti.GroupPush3D4.Value()) salvafabbi(0, 1);
         modo_lavoro = 5;
         masc_in_costruzione = 1;
         tipo_maschere = 1;
