@@ -283,6 +283,9 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     scegli(m.Combo1, 1);
     ASSERT_TRUE(boxes->finiti());
     ASSERT_EQ(modo_lavoro, 8);
+    // The ration workspace, the panel offering the forages to pick from.
+    EXPECT_TRUE(m.Grid1.Visible());
+    foto("scenario_1_nuova_razione.png");
     // The characteristics typed into the group's mask of the requirements.
     voce("Edita_fabbisogni")->trigger();
     aspetta();
