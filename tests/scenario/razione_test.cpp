@@ -550,6 +550,7 @@ TEST_F(Riapertura, UltimaRazione) {
     ASSERT_EQ(modo_lavoro, 8);
     EXPECT_EQ(mostrato(), mostrato_prima());
     EXPECT_TRUE(boxes->finiti());
+    foto("scenario_6_riaperta.png");
     // The group's characteristics as typed.
     voce("Edita_fabbisogni")->trigger();
     aspetta();
@@ -558,7 +559,7 @@ TEST_F(Riapertura, UltimaRazione) {
     const std::pair<int, float> caratteristiche[] = {{campo_peso_vivo, 650}, {campo_latte, 35}, {campo_grasso_latte, 3.8f},
                                                      {campo_proteine_latte, 3.3f}, {campo_giorni_lattazione, 100}};
     for (auto [riga, valore] : caratteristiche) EXPECT_FLOAT_EQ(valori_masc[1][riga], valore) << lab_maschera[2][riga].Caption();
-    foto("scenario_6_riaperta.png");
+    foto("scenario_6_caratteristiche.png");
 }
 
 // 7. A formula set: "Nuova formula", five raw materials, a 100 % total,
