@@ -135,12 +135,6 @@ void FormMDIalimenti::progetta_pannello() {
         "Imposta il numero del record o le iniziali dell'essenza dell'alimento che desideri selezionare");
     for (ui::TextBox* t : {&Text2, &Text1}) t->BackColor(rgb(0xE0, 0xE0, 0xE0));
 
-    metti(*this, Grid1, "Grid1", p, 60, 0, 3615, 555);
-    Grid1.ToolTipText(
-        "Click singolo o doppio sul numero della colonna a sinistra (numero record) per aggiungere  "
-        "l'alimento corrispondente alla razione sottostante");
-    Grid1.Visible(false);
-
     for (auto [o, nome, testo, suggerimento, x, w, h] :
          {std::tuple{&Option3, "Option3", "Razione", "Imposta pulsanti sottostanti su gestione razione", 4200.f,
                      1215.f, 240.f},
@@ -199,7 +193,13 @@ void FormMDIalimenti::progetta_pannello() {
         metti(*this, *strumenti[i], ("Command3D" + std::to_string(i + 1)).c_str(), p, 4140 + 500.f * i,
               i == 0 ? 60 : 45, 500, 500);
 
-    // The grid of found feeds.
+    // The grid of found feeds, laid over the panel when shown: made last,
+    // it lies above the panel's buttons.
+    metti(*this, Grid1, "Grid1", p, 60, 0, 3615, 555);
+    Grid1.ToolTipText(
+        "Click singolo o doppio sul numero della colonna a sinistra (numero record) per aggiungere  "
+        "l'alimento corrispondente alla razione sottostante");
+    Grid1.Visible(false);
     Grid1.GotFocus = [] { Grid1_GotFocus(); };
     Grid1.Click = [] { Grid1_Click(); };
     Grid1.KeyPress = [](int& tasto) { Grid1_KeyPress(tasto); };

@@ -109,8 +109,10 @@ void riattiva_menu() {
     menu_del_modo(false);
     // An open set keeps the other kind's menu off; with none open the
     // second-database and exchange commands come back.
-    if (m.Calcolo_manuale.Enabled()) m.Formule.Enabled(false);
-    if (m.Calcolo_manuale_f.Enabled()) m.Razioni.Enabled(false);
+    // The workspace item is off while its workspace is in use; the feeds'
+    // menu stays on for as long as a set of its kind is open.
+    if (m.Calcolo_manuale.Enabled() || m.Aggiungi_alimenti.Enabled()) m.Formule.Enabled(false);
+    if (m.Calcolo_manuale_f.Enabled() || m.aggiungi_alimenti_f.Enabled()) m.Razioni.Enabled(false);
     if (m.Razioni.Enabled() && m.Formule.Enabled()) abilita(scambio_database, true);
 }
 

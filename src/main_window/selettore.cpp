@@ -60,10 +60,7 @@ void gruppo_fabbisogni() {
     FormMDIalimenti& m = MDIalimenti;
     if (m.Combo2.Text().empty() || m.Combo2.Text() == nome_gruppo_attivo) return;
     puntatore(ui::vbHourglass);
-    if (config_modificata == 1) {
-        if (m.GroupPush3D4.Value()) salvafabbi(0, 1);
-        config_modificata = 0;
-    }
+    registra_gruppo_digitato();
     gruppo_default = 0;
     nome_gruppo_attivo = m.Combo2.Text();
     cerca_indice_gruppo();

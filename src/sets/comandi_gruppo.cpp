@@ -52,6 +52,7 @@ std::string chiedi_nome_gruppo(const std::string& prompt, const std::string& tit
 }
 
 void aggiungi_gruppo_r() {
+    registra_gruppo_digitato();
     Edita_fabbisogni();
     nuovo_gruppo_con_categoria();
 }
@@ -60,6 +61,7 @@ void nuovo_gruppo_con_categoria() {
     const std::string nome = chiedi_nome_gruppo(
         "Digita il nome del gruppo.\rSi aprirà poi la tendina per la scelta della categoria", "Aggiungi gruppo");
     if (nome.empty()) return;
+    registra_gruppo_digitato();
     Mdi_duplica_gruppo(nome, 0);
     gruppo_senza_categoria = id_gruppo_attivo;
     riga_maschera = 2;

@@ -171,6 +171,12 @@ void salvafabbi(int mix, int con_fattori) {
     });
 }
 
+void registra_gruppo_digitato() {
+    if (modo_lavoro != 5 || config_modificata != 1) return;
+    if (MDIalimenti.GroupPush3D4.Value()) salvafabbi(0, 1);
+    config_modificata = 0;
+}
+
 void salva_fab() {
     proteggi("salva_fab", [] {
         fabbisogni_modificati = 0;

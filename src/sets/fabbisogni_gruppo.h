@@ -10,6 +10,11 @@ namespace mangora {
 // signed bounds; the correction factors when `con_fattori` is 1; in the
 // requirement mode the kind 3 and 0 versions of the computed requirement.
 void salvafabbi(int mix, int con_fattori);
+// In the requirements workspace, the active group's characteristics typed
+// since it was shown: stored while the save toggle is down, then no longer
+// pending. Before another group takes the masks (a change of group, a new
+// group), so that nothing typed is lost on the way.
+void registra_gruppo_digitato();
 // Stores `fabbisogni_attivi` into the active group's row `chiave_fabcalc`.
 void salva_fab();
 // The ration workspace's save step: edited requirements, active group and

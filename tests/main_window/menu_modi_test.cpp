@@ -117,6 +117,24 @@ TEST_F(MenuModi, AperturaEChiusuraDiOgniModo) {
     }
 }
 
+// An open set keeps the other kind's menu off when the menus come back,
+// even while its own workspace item is off (as a new set leaves it).
+TEST_F(MenuModi, IlSetApertoTieneSpentoLAltroMenu) {
+    FormMDIalimenti& m = MDIalimenti;
+    struct {
+        Base base;
+        ui::Menu& elaborazione;
+        ui::Menu& altro;
+    } casi[] = {{Base::razioni, m.Calcolo_manuale, m.Formule}, {Base::formule, m.Calcolo_manuale_f, m.Razioni}};
+    for (auto& c : casi) {
+        prepara(c.base);
+        c.elaborazione.Enabled(false);
+        c.altro.Enabled(true);
+        riattiva_menu();
+        EXPECT_FALSE(c.altro.Enabled()) << c.altro.Name();
+    }
+}
+
 // Mode 2: of the feed database's menu only the certificate prints can be used.
 TEST_F(MenuModi, Modo2LasciaSoloLaStampaDeiCertificati) {
     prepara(Base::nessun_set);

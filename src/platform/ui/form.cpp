@@ -155,6 +155,11 @@ void Form::attiva() {
     // A hidden window is not the active one, whatever the window system
     // reports late about it.
     if (form_attiva == this || !visible_) return;
+    // A child window reported active while another top-level window was in
+    // front: its main frame came back in front first, an activation of its own.
+    Form* cornice = principale();
+    if (tipo_ == Tipo::figlia && cornice && form_attiva && form_attiva != cornice && form_attiva->tipo_ != Tipo::figlia)
+        cornice->attiva();
     // The main frame stays the active window while one of its child windows
     // is: coming back to it from a child, or after a message box, is no
     // activation of its own.

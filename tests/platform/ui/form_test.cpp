@@ -56,8 +56,8 @@ TEST(Form, ShowCaricaUnaVoltaEAttiva) {
 }
 
 // The main frame's Activate comes when it is reached from another window of
-// the program, not when it comes back from one of its child windows; a
-// hidden window is never made active.
+// the program, also through one of its child windows, not when it comes
+// back from one of its child windows; a hidden window is never made active.
 TEST(Form, LaCorniceNonSiAttivaTornandoDaUnaFiglia) {
     struct Cornice : Form {
         Cornice() : Form("cornice", Tipo::mdi) {}
@@ -79,6 +79,12 @@ TEST(Form, LaCorniceNonSiAttivaTornandoDaUnaFiglia) {
     altra.attiva();
     EXPECT_EQ(altra.eventi, (std::vector<std::string>{"Load", "Activate"}));
     EXPECT_EQ(Form::attiva_ora(), &cornice);
+    // Back from another window the window system may report a child window
+    // first: the frame came back in front, its Activate comes all the same.
+    altra.Show();
+    figlia.attiva();
+    EXPECT_EQ(cornice.attivazioni, 3);
+    EXPECT_EQ(Form::attiva_ora(), &figlia);
 }
 
 TEST(Form, UnloadChiedeEPuoEssereRifiutato) {
