@@ -1,5 +1,7 @@
 #include "engine/stato.h"
 
+#include "platform/ui/form.h"
+
 namespace mangora {
 
 namespace {
@@ -98,6 +100,7 @@ void azzera_stato_engine() {
     aggancio_chiama_kg_mix_importa = nullptr;
     aggancio_Calcola_cncp_rumine = nullptr;
     aggancio_quantita_totali = nullptr;
+    ui::riporta_al_progetto(griglia_ottimizzazione());
     griglia_di_progetto(griglia_ottimizzazione());
     riga_max_griglia = 0;
     riga_param_output = 0;

@@ -1,5 +1,8 @@
 #include "main_window/stato.h"
 
+#include "main_window/internet.h"
+#include "main_window/mdi_alimenti.h"
+
 namespace mangora {
 
 void azzera_stato_main_window() {
@@ -17,6 +20,8 @@ void azzera_stato_main_window() {
     aggancio_pannello = {};
     aggancio_carica_ricerca = nullptr;
     aggancio_ricerca = {};
+    ui::riporta_al_progetto(MDIalimenti);
+    ui::riporta_al_progetto(Internet);
 }
 
 }  // namespace mangora

@@ -83,6 +83,10 @@ void mostra_vista_razione() {
 
 bool finestra_maschera_creata(int k) { return k >= 0 && k <= 5 && istanze[k] != nullptr; }
 
+void scarta_finestre_maschera() {
+    for (auto& f : istanze) f.reset();
+}
+
 FormMostra1& finestre_maschera(int k) {
     if (!istanze.at(k)) {
         istanze[k] = std::make_unique<FormMostra1>(k);

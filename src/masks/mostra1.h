@@ -105,5 +105,7 @@ void mostra_vista_razione();
 FormMostra1& finestre_maschera(int k);
 // True once instance k exists.
 bool finestra_maschera_creata(int k);
+// Every instance gone, as before the first access.
+void scarta_finestre_maschera();
 
 }  // namespace mangora

@@ -4,6 +4,7 @@
 #include "masks/capi_extra.h"
 #include "masks/memorizza.h"
 #include "masks/messaggi.h"
+#include "masks/mostra1.h"
 #include "masks/quantita_razione.h"
 #include "masks/visualizza.h"
 #include "requirements/fabbis.h"
@@ -24,15 +25,13 @@ void azzera_stato_masks() {
     font_masc.fill(0);
     righe_razione = 0;
     passo_masc = passo_razione = 0;
+    scarta_finestre_maschera();
     for (auto& m : lab_maschera)
-        for (auto& l : m) l.Caption("");
+        for (auto& l : m) ui::riporta_al_progetto(l);
     for (auto& m : txt_maschera)
-        for (auto& t : m) t.Text("");
-    for (auto& g : GroupPush3D1_maschera) g.Value(false);
-    for (auto& l : Label43_maschera) {
-        l.Caption("");
-        l.Visible(false);
-    }
+        for (auto& t : m) ui::riporta_al_progetto(t);
+    for (auto& g : GroupPush3D1_maschera) ui::riporta_al_progetto(g);
+    for (auto& l : Label43_maschera) ui::riporta_al_progetto(l);
     aggancio_inser_dati = nullptr;
     masc_su_ss.fill(0);
     valore_modificato = 0;

@@ -5,7 +5,7 @@
 namespace mangora {
 
 void azzera_stato_printing() {
-    Impparstmp.Unload();
+    ui::riporta_al_progetto(Impparstmp);
     tipo_stampa = 0;
 }
 

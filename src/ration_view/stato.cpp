@@ -1,5 +1,7 @@
 #include "ration_view/stato.h"
 
+#include "ration_view/grafico.h"
+
 namespace mangora {
 
 void azzera_stato_ration_view() {
@@ -13,14 +15,11 @@ void azzera_stato_ration_view() {
     riga_razione = 0;
     n_param_nascosti = 0;
     rif_rapporto.fill(0);
-    for (auto& t : txt_grafico) t.Text("");
-    for (auto& l : lab_grafico) l.Caption("");
-    for (auto& g : gauge_grafico) {
-        g.Value(0);
-        g.InnerLeft(0);
-    }
-    Label121_grafico.Caption("");
-    Label121_grafico.Visible(false);
+    for (auto& t : txt_grafico) ui::riporta_al_progetto(t);
+    for (auto& l : lab_grafico) ui::riporta_al_progetto(l);
+    for (auto& g : gauge_grafico) ui::riporta_al_progetto(g);
+    ui::riporta_al_progetto(Label121_grafico);
+    ui::riporta_al_progetto(grafico);
     valore_fuori_scala.fill(0);
     kg_ss_categoria.fill(0);
     for (auto* f : {&aggancio_Calcola_escrez, &aggancio_elabora_gruppi, &aggancio_chiudi_impparstmp,

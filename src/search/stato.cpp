@@ -20,8 +20,7 @@ void azzera_stato_search() {
     n_vinc_ric = 0;
     origine_ricerca = 0;
     riga_cursore = riga_scelta = 0;
-    Ricerca.Hide();
-    Ricerca.progetta();
+    ui::riporta_al_progetto(Ricerca);
 }
 
 }  // namespace mangora

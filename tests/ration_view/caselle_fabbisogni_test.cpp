@@ -78,7 +78,6 @@ private:
 class CaselleFabbisogni : public ::testing::Test {
 protected:
     CaselleFabbisogni() {
-        azzera_stato_programma();
         imposta_decimale(',');
         spazi_allinea = std::string(16, ' ');
         righe_razione = 5;
@@ -111,6 +110,11 @@ protected:
         return 0;
     }
 
+    // The reset comes first: it makes the boxes anew, and the focus below
+    // watches them.
+    struct Azzera {
+        Azzera() { azzera_stato_programma(); }
+    } azzera;
     DialoghiScriptati dialoghi;
     Fuoco fuoco{5};
 };

@@ -1,5 +1,7 @@
 #include "support/stato_pulito.h"
 
+#include <gtest/gtest.h>
+
 #include "analyses/stato.h"
 #include "core/stato.h"
 #include "engine/stato.h"
@@ -33,3 +35,18 @@ void azzera_stato_programma() {
 }
 
 }  // namespace mangora::test
+
+namespace {
+
+// Every test of an executable run whole starts from the reset, as it would
+// in a process of its own.
+class AzzeraPrimaDiOgniTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { mangora::test::azzera_stato_programma(); }
+};
+
+const bool registrato = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AzzeraPrimaDiOgniTest);
+    return true;
+}();
+
+}  // namespace

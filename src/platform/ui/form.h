@@ -3,6 +3,7 @@
 // is a class derived from Form that owns its controls as members with their
 // design names, registers them in its constructor and overrides the events
 // it handles. The program reaches each form through one global instance.
+#include <new>
 #include <string>
 #include <vector>
 
@@ -143,5 +144,15 @@ private:
     std::vector<Control*> controlli_;
     VistaForm* vista_ = nullptr;
 };
+
+// A form or control as a fresh start of the program finds it: the instance
+// made anew in place from its design, so that whoever holds it keeps a valid
+// reference. Only while no renderer shows it; a form's controls that live
+// outside it (control arrays) are made anew before the form that takes them.
+template <class F>
+void riporta_al_progetto(F& f) {
+    f.~F();
+    ::new (static_cast<void*>(&f)) F();
+}
 
 }  // namespace mangora::ui

@@ -2,6 +2,7 @@
 // is a small file made here. None may crash, hang or fill the memory, and
 // none may be read as plausible values: each is an error naming the file,
 // or an error value in its cell.
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -65,6 +66,11 @@ std::string errore_in_apertura(const std::string& percorso) {
 
 // The address space the process may still take, lifted again on leaving:
 // an allocation past it fails at once, as it would on a machine out of memory.
+// The limit is set on the address space. Threads of other tests in the same
+// process would leave allocator arenas whose reserved space a computation
+// grows into without asking for more, so the process keeps one arena.
+const bool una_sola_arena = mallopt(M_ARENA_MAX, 1) == 1;
+
 class LimiteMemoria {
 public:
     explicit LimiteMemoria(rlim_t in_piu) {
