@@ -99,6 +99,10 @@ void Label_apporti() {
         percorri_righe([&](int i, int p) {
             ui::Label& cella = lab_grafico.at(30 + i);
             double v = apporti.at(p);
+            // A model row is shown in the unit of its label in every view: the
+            // powers of ten, references and fields at its position belong to the
+            // parameters appended after the list.
+            if (p > n_param_raz) return cella.Caption(v == 0 || oltre_elenco(p) ? "0" : testo_cella(v, 30 + i));
             if (g.GroupPush3D3 && p > 1 && !g.GroupPush3D9 && apporti.at(p) > 0) v = apporti_foraggi.at(p);
             if (v == 0 || oltre_elenco(p)) return cella.Caption("0");
             if (conc && p > 1) v = in_concentrazione(v, p);
@@ -124,12 +128,13 @@ void Label_fabbis() {
             // The parameters and the first two model rows carry a requirement.
             const bool riga_modello = n_righe_modello > 0 && (p == n_param_raz + 1 || p == n_param_raz + 2);
             double v = 0;
-            if (riga_modello || p <= n_param_raz) {
+            if (p <= n_param_raz) {
                 v = fabbisogni_attivi.at(p);
                 if (conc && p > 1) v = in_concentrazione(v, p);
-            }
-            if (p <= n_param_raz)
                 v = rapporti_e_lisina(v, p, [](int k) { return fabbisogni_attivi.at(k); }).value_or(0);
+            } else if (riga_modello) {
+                v = fabbisogni_attivi.at(p);  // in its label's unit, as the supply
+            }
             const std::string testo = formato_maschera(v);
             double letto = 0;
             leggi_numero_locale(testo, letto);

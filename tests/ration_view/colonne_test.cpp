@@ -107,6 +107,49 @@ TEST_F(Colonne, PercentualeSostanzaSeccaConEsponente) {
     EXPECT_EQ(lab_grafico[62].Caption(), "1,000");
 }
 
+// The model rows after the parameters keep the units of their labels in
+// every view: the powers of ten, references and amino-acid fields at their
+// positions belong to the parameters appended after the list, not to them.
+TEST_F(Colonne, RigheDelModelloNelleUnitaDelleEtichette) {
+    n_righe_modello = 30;
+    prima_voce_maschera[3] = 5;  // rows 1..6: MET, EUR, model rows 1 to 4
+    vista.grafico.GroupPush3D9 = false;
+    vista.grafico.GroupPush3D7 = true;
+    apporti[1] = 20;
+    fabbisogni_attivi[1] = 20;
+    apporti[4] = 20;  // lysine
+    apporti[6] = 40;
+    esp_concentr[6] = 2;
+    // An amino acid appended at model row 3 with its power of ten and a reference.
+    tipo_par_raz[9] = 2;
+    slot_par_raz[9] = 59;
+    campo_dati_par[2][59] = 62;
+    const int modello[] = {7, 8, 9, 10};
+    const double valori[] = {50, 181, 1060, 18.5};
+    const std::int16_t esponenti[] = {-1, 1, 2, 0};
+    for (int k = 0; k < 4; ++k) {
+        apporti[modello[k]] = valori[k];
+        esp_concentr[modello[k]] = esponenti[k];
+        rif_rapporto[modello[k]] = 6;
+    }
+    fabbisogni_attivi[7] = 40;
+    fabbisogni_attivi[8] = 170;
+    for (int vista_attiva = 0; vista_attiva < 3; ++vista_attiva) {
+        SCOPED_TRACE(vista_attiva);
+        vista.grafico.GroupPush3D2 = vista_attiva == 1;
+        vista.grafico.GroupPush3D15 = vista_attiva == 2;
+        aggiorna_risultati();
+        EXPECT_EQ(apporto(2), "200,000");  // the parameter in the view
+        EXPECT_EQ(apporto(3), "50,000");
+        EXPECT_EQ(apporto(4), "181,000");
+        EXPECT_EQ(apporto(5), "1060,000");
+        EXPECT_EQ(apporto(6), "18,500");
+        EXPECT_EQ(fabbisogno(3), "40,000");
+        EXPECT_EQ(fabbisogno(4), "170,000");
+        EXPECT_EQ(lab_grafico[64].Caption(), "11,000");
+    }
+}
+
 // % as fed while mix 1 is edited alone, quantities in percent: the supply
 // divisor is 100 × the as-fed total over the dry matter, and row 1 the
 // mix's own dry-matter percentage.

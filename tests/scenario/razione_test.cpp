@@ -398,6 +398,9 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     for (int i = 1; i <= righe_razione; ++i) {
         EXPECT_FALSE(Trim(lab_grafico[i].Caption()).empty()) << i;
         if (numero(lab_grafico[30 + i].Caption()) != 0) ++con_valore;
+        // In the unit of its label, whatever the view.
+        EXPECT_NEAR(numero(lab_grafico[30 + i].Caption()), apporti[static_cast<std::size_t>(par_riga_grafico[i])], 0.001)
+            << lab_grafico[i].Caption();
     }
     EXPECT_EQ(con_valore, righe_razione);
     foto("scenario_3_cncps.png");
