@@ -48,9 +48,10 @@ void imposta_colonne_quantita() {
     const float modo = mix_in_modifica == 1 ? modo_quantita_mix : modo_quantita_raz;
     auto& m = vista.maschera;
     m.GroupPush3D1 = modo == 1 || modo == 3;
-    m.GroupPush3D2 = modo == 1 || modo == 2;
+    // A formula is typed in percent whatever mode the set last kept: the
+    // heading follows the released toggle, not the mode.
+    m.GroupPush3D2 = (modo == 1 || modo == 2) && modo_formula != 1;
     m.Label42 = std::string(m.GroupPush3D1 ? "s.s." : "t.q.") + (m.GroupPush3D2 ? " kg" : " %");
-    if (modo_formula == 1) m.GroupPush3D2 = false;
 }
 
 // The conversion is worked out for every displayed feed before any is

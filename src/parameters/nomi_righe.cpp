@@ -73,6 +73,12 @@ std::string nome_con_unita(int m, const std::string& nome, const std::string& un
     return nome + spazi + unita;
 }
 
+std::string unita_al_chilo(const std::string& unita) {
+    if (unita == "U/q") return "U/kg";
+    if (unita == "€/q") return "€/kg";
+    return unita;
+}
+
 void parametri() {
     proteggi("parametri", [] {
         const int m = masc_attiva;

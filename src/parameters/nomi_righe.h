@@ -17,4 +17,9 @@ void parametri();
 // larg_spazi_nomi.
 std::string nome_con_unita(int m, const std::string& nome, const std::string& unita);
 
+// A feed value's unit as the ration windows show its concentration: the
+// values kept per quintal are shown per kilogram ("U/q" as "U/kg", "€/q" as
+// "€/kg", whole texts); any other unit as it is.
+std::string unita_al_chilo(const std::string& unita);
+
 }  // namespace mangora

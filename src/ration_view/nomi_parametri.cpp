@@ -8,6 +8,7 @@
 #include "main_window/stato.h"
 #include "masks/stato.h"
 #include "masks/visualizza.h"
+#include "parameters/nomi_righe.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "ration_view/colonne.h"
@@ -27,9 +28,7 @@ std::string unita(int p) {
     const int tipo = tipo_par_raz.at(p), slot = slot_par_raz.at(p);
     std::string u = unita_par_tot.at(tipo).at(slot);
     if (!vista.grafico.GroupPush3D9 && p != 1) u = unita_par.at(tipo).at(slot);
-    if (u == "U/q") return "U/kg";
-    if (u == "€/q") return "€/kg";
-    return u;
+    return unita_al_chilo(u);
 }
 
 // Blanks that bring `misurato`, at the label's font, to 100 twips short of the gauges.

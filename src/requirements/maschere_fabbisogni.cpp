@@ -34,8 +34,7 @@ void righe_parametri(int m) {
         const int tipo = tipo_par_raz.at(i), slot = slot_par_raz.at(i);
         std::string unita = unita_par_tot[tipo][slot];
         if (m == 4 && modo_lavoro < 30 && i > 1 && !GroupPush3D1_maschera[4].Value()) {
-            unita = unita_par[tipo][slot];
-            if (unita == "U/q") unita = "U/kg";
+            unita = unita_al_chilo(unita_par[tipo][slot]);
         }
         l.Caption(nome_con_unita(m, nome_breve_par[tipo][slot], unita));
     }

@@ -153,7 +153,7 @@ TEST_P(Catalogo, EsponentiDelleUnitaDellaRazione) {
         int tipo, n, esp_alim;
     };
     const std::vector<Esponente> attesi{
-        {2, 1, -2}, {2, 2, 1},  {2, 3, 1},  {2, 5, -2}, {2, 6, -2}, {2, 7, -2}, {2, 10, -2}, {2, 11, -2},
+        {2, 1, -2}, {2, 2, 1},  {2, 3, 1},  {2, 5, -2}, {2, 7, -2}, {2, 10, -2}, {2, 11, -2},
         {2, 15, 1}, {2, 16, 1}, {2, 17, 1}, {4, 2, -2}, {4, 3, -2}, {4, 6, -2}, {4, 9, 0},   {4, 10, -2},
         {4, 11, 0}, {4, 94, 1}, {4, 95, 1}, {4, 96, 1},
     };
@@ -165,6 +165,25 @@ TEST_P(Catalogo, EsponentiDelleUnitaDellaRazione) {
         EXPECT_EQ(t.leggi(5).numero(), e.esp_alim) << e.tipo << "/" << e.n;
         EXPECT_EQ(t.leggi(6).numero(), -e.esp_alim) << e.tipo << "/" << e.n;
     }
+}
+
+// Values kept per quintal ("U/q", "€/q") become totals in the ration and are
+// shown per kilogram of dry matter, under the "U/kg" or "€/kg" that the
+// characteristics window and the requirement masks print beside them.
+TEST_P(Catalogo, ValoriAlQuintaleConcentratiAlChilo) {
+    int trovati = 0;
+    for (int tipo = 2; tipo <= 4; ++tipo) {
+        db::Recordset t = d.apri_tabella(tabelle_parametri[tipo]);
+        for (t.move_first(); !t.eof(); t.move_next()) {
+            const db::Valore unita = t.leggi(2);
+            if (unita.null() || (unita.testo() != "U/q" && unita.testo() != "€/q")) continue;
+            ++trovati;
+            SCOPED_TRACE(t.leggi(4).testo());
+            EXPECT_EQ(t.leggi(5).numero(), -2);
+            EXPECT_EQ(t.leggi(6).numero(), 0);
+        }
+    }
+    EXPECT_GE(trovati, 2);
 }
 
 // The base order file agrees with the catalogue: slot k of each block is the

@@ -194,5 +194,27 @@ TEST_F(Quantita, CambioQuantitaDiUnMixPassaAgliAlimenti) {
     EXPECT_EQ(kg_da_mix[2], 0);
 }
 
+struct CasoColonna {
+    float modo;
+    int formula;
+    bool secco, chili;
+    const char* intestazione;
+};
+
+// A formula is always typed in percent: its heading never says kg, whatever
+// mode the set kept.
+TEST_F(Quantita, IntestazioneSegueIPulsantiDellaColonna) {
+    for (CasoColonna c : {CasoColonna{1, 0, true, true, "s.s. kg"}, {2, 0, false, true, "t.q. kg"},
+                          {3, 0, true, false, "s.s. %"}, {4, 0, false, false, "t.q. %"},
+                          {1, 1, true, false, "s.s. %"}, {2, 1, false, false, "t.q. %"}, {4, 1, false, false, "t.q. %"}}) {
+        modo_formula = c.formula;
+        modo_quantita_raz = c.modo;
+        imposta_colonne_quantita();
+        EXPECT_EQ(vista.maschera.GroupPush3D1, c.secco) << c.modo << " " << c.formula;
+        EXPECT_EQ(vista.maschera.GroupPush3D2, c.chili) << c.modo << " " << c.formula;
+        EXPECT_EQ(vista.maschera.Label42, c.intestazione) << c.modo << " " << c.formula;
+    }
+}
+
 }  // namespace
 }  // namespace mangora::test

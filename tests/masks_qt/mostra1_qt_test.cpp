@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QApplication>
 #include <QIcon>
@@ -263,6 +264,19 @@ TEST_F(ProgrammaQt, FotografiaDelleMaschereAlimentiSuUnAlimentoSpedito) {
         EXPECT_NEAR(g.height(), f.Height() / tpp, 1);
     }
     fotografa(renderer, "maschere_alimenti.png");
+    // Every name keeps its unit on its own line, at the label's right edge:
+    // the text, wrapped at words as the label draws it in the room left of
+    // its border and indent, takes one line.
+    for (int k = 2; k <= 4; ++k)
+        for (int r = 1; r <= righe_masc; ++r) {
+            auto* l = qobject_cast<QLabel*>(renderer.widget(lab_maschera[k][r]));
+            ASSERT_NE(l, nullptr);
+            const QFontMetrics fm(l->font());
+            const int rientro = l->indent() >= 0 ? l->indent() : l->frameWidth() > 0 ? fm.horizontalAdvance(u'x') / 2 : 0;
+            const QRect testo =
+                fm.boundingRect(QRect(0, 0, l->contentsRect().width() - rientro, 1000), Qt::TextWordWrap, l->text());
+            EXPECT_LT(testo.height(), 2 * fm.lineSpacing()) << k << "/" << r << " \"" << l->text().toStdString() << "\"";
+        }
 
     // The names toggle of the input window: the parameters' full names in
     // the wider column, then the abbreviated ones again.

@@ -76,6 +76,16 @@ TEST_F(Didascalie, Maschera4SecondoIlPulsante) {
     EXPECT_EQ(didascalia(4, 2), "UFL" + std::string(10, ' ') + "U");
     EXPECT_EQ(categoria_attiva, "2 - ");  // a group without category gets the plain one
 
+    // The price, kept per quintal, is shown per kilogram like the feed units.
+    GroupPush3D1_maschera[4].Value(false);
+    tipo_par_raz[2] = 2;
+    slot_par_raz[2] = 6;
+    nome_breve_par[2][6] = "EUR/q";
+    unita_par_tot[2][6] = "€";
+    unita_par[2][6] = "€/q";
+    parfab();
+    EXPECT_EQ(didascalia(4, 2), "EUR/q" + std::string(3, ' ') + "€/kg");  // "€" measures 3 bytes here
+
     // Paging past the end starts again from the first item.
     prima_voce_maschera[4] = 3;
     parfab();

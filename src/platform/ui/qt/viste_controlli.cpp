@@ -113,6 +113,10 @@ public:
         auto* l = new QLabel(genitore);
         l->setAutoFillBackground(true);
         l->setTextFormat(Qt::PlainText);
+        // Text starts right inside the border, where captions padded with
+        // blanks to a measured width expect it: Qt's own indent beside a
+        // frame would push a right-hand unit onto a second line.
+        l->setIndent(0);
         metti(l);
     }
 
