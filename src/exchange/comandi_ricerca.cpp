@@ -6,7 +6,7 @@
 #include "core/stato.h"
 #include "engine/stato.h"
 #include "main_window/barra_strumenti.h"
-#include "main_window/funzione_non_disponibile.h"
+#include "main_window/comandi_menu.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
 #include "masks/disposizione.h"
@@ -39,12 +39,6 @@ void correzione(const std::string& procedura, const std::string& voce, bool dupl
 }
 
 }  // namespace
-
-bool ricerca_disponibile(const std::string& comando) {
-    if (aggancio_ricerca.apri_ricerca) return true;
-    funzione_non_disponibile(comando);
-    return false;
-}
 
 void Mdi_duplica_alimento_Click() { correzione("Mdi_duplica_alimento_Click", "Duplica alimento", true); }
 

@@ -3,7 +3,6 @@
 // search window: each sets the working mode that tells the window's action
 // button what to do, prepares what the action needs and opens the window
 // naming the active feed database and the purpose.
-#include <string>
 
 namespace mangora {
 
@@ -14,9 +13,5 @@ void Mdi_Edita_Click();
 // "Elimina alimenti " (mode 4) and "Ricalcola" (mode 3): the window only.
 void Mdi_Elimina_Click();
 void Mdi_Ricalcola_Click();
-
-// Whether the search window can be opened; when it cannot, the command
-// (its menu caption) says so and must do nothing.
-bool ricerca_disponibile(const std::string& comando);
 
 }  // namespace mangora

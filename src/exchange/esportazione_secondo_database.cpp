@@ -4,6 +4,7 @@
 #include "core/stato.h"
 #include "exchange/comandi_ricerca.h"
 #include "exchange/scelta_database.h"
+#include "main_window/comandi_menu.h"
 #include "main_window/stato.h"
 #include "masks/stato.h"
 #include "parameters/stato.h"

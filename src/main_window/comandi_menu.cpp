@@ -32,15 +32,6 @@ namespace mangora {
 
 namespace {
 
-// The search window is where these commands end: without it they say so
-// and leave everything as it was.
-bool ricerca_disponibile(const char* comando) {
-    const AgganciRicerca& r = aggancio_ricerca;
-    if (r.riempi_elenco_razione && r.apri_ricerca) return true;
-    funzione_non_disponibile(comando);
-    return false;
-}
-
 // A feed mode entered: its code, its toggles' actions held while its tool
 // strip and the four feed masks are built.
 void maschere_alimento_del_modo(int modo, void (*barra)()) {
@@ -53,6 +44,13 @@ void maschere_alimento_del_modo(int modo, void (*barra)()) {
 }
 
 }  // namespace
+
+bool ricerca_disponibile(const std::string& comando) {
+    const AgganciRicerca& r = aggancio_ricerca;
+    if (r.riempi_elenco_razione && r.apri_ricerca) return true;
+    funzione_non_disponibile(comando);
+    return false;
+}
 
 void FormMDIalimenti::Aggiungi_alimenti_db_Click() {
     if (!ricerca_disponibile("Aggiungi alimenti dal data-base")) return;
