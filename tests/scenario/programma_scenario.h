@@ -1,0 +1,274 @@
+// The program drawn off screen as a user sees it, with the user's helpers:
+// menus, buttons, lists, keys into the masks, screenshots; each scenario
+// starts from a fresh copy of the shipped folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/stato.h"
+#include "engine/stato.h"
+#include "main_window/internet.h"
+#include "main_window/mdi_alimenti.h"
+#include "main_window/stato.h"
+#include "masks/mostra1.h"
+#include "masks/stato.h"
+#include "optimiser/stato.h"
+#include "optimiser/stato.h"
+#include "parameters/stato.h"
+#include "platform/numeri.h"
+#include "platform/numeri_locale.h"
+#include "platform/print/stampante.h"
+#include "platform/ui/qt/renderer.h"
+#include "printing/impparstmp.h"
+#include "platform/ui/qt/vista_form.h"
+#include "platform/ui/tasti.h"
+#include "ration_view/grafico.h"
+#include "ration_view/stato.h"
+#include "requirements/stato.h"
+#include "search/ricerca.h"
+#include "search/stato.h"
+#include "sets/stato.h"
+#include "support/applicazione_qt.h"
+#include "support/avvio_programma.h"
+#include "support/cartella_programma.h"
+#include "support/dialoghi_scriptati.h"
+#include "support/programma_qt.h"
+#include "support/stato_pulito.h"
+#include "support/testo_pdf.h"
+
+namespace mangora::test {
+namespace {
+
+void aspetta() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The folder of a scenario whose program a new process starts again.
+const char* const cartella_del_riavvio = "MANGORA_SCENARIO_CARTELLA";
+
+// The program drawn off screen with the user's helpers: menus, buttons,
+// lists, keys into the masks, screenshots.
+class Programma : public ::testing::Test {
+protected:
+    Programma() : app(applicazione_qt()) { imposta_decimale(','); }
+    // The program's start-up on `cartella_programma`, the launcher in front.
+    void avvia() {
+        azzera_stato_programma();
+        std::filesystem::current_path(cartella_programma);
+        boxes.reset();
+        dir_programma = cartella_programma;
+        renderer.emplace();
+        boxes.emplace();  // over the Qt boxes
+        avvia_programma();
+        aspetta();
+    }
+    // The workspace closed with its panel's button, the set saved under a
+    // name given in the file dialog, closed, and "Esci".
+    void salva_chiudi_esci(const std::string& nome, const char* salva, const char* chiudi) {
+        premi(MDIalimenti.Command5);
+        const std::string file = cartella.file(nome);
+        boxes->file(file);
+        voce(salva)->trigger();
+        aspetta();
+        EXPECT_TRUE(boxes->finiti());
+        EXPECT_TRUE(std::filesystem::exists(file));
+        voce(chiudi)->trigger();
+        aspetta();
+        voce("Esci")->trigger();
+        aspetta();
+        EXPECT_TRUE(boxes->finiti());
+    }
+    // "Esci" ended the program: a new start, in a process of its own as a
+    // user's is, on this folder, runs the test `Riapertura.nome` of this
+    // program, which finds what `mostrato` lists.
+    void nuovo_avvio(const std::string& nome, const std::vector<std::string>& mostrato) {
+        EXPECT_TRUE(ui::qt::Renderer::finito());
+        // What the end of this process would release: windows, databases.
+        boxes.reset();
+        renderer.reset();
+        azzera_stato_programma();
+        {
+            std::ofstream f(cartella_programma + "mostrato_prima.txt");
+            for (const std::string& riga : mostrato) f << riga << "\n";
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(cartella_del_riavvio, QString::fromStdString(cartella_programma));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=Riapertura." + nome)});
+        ASSERT_TRUE(p.waitForFinished(300000));
+        const std::string uscita = p.readAll().toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << uscita;
+        EXPECT_NE(uscita.find("[  PASSED  ] 1 test"), std::string::npos) << uscita;
+    }
+    QWidget* principale() { return renderer->finestra(MDIalimenti); }
+    QAction* voce(const char* nome) {
+        auto* a = principale()->findChild<QAction*>(nome);
+        EXPECT_NE(a, nullptr) << nome;
+        return a;
+    }
+    // A choice in a drop-down list, as the user's click on its line.
+    void scegli(ui::Control& combo, int indice) {
+        auto* c = qobject_cast<QComboBox*>(renderer->widget(combo));
+        ASSERT_NE(c, nullptr) << combo.Name();
+        ASSERT_LT(indice, c->count()) << combo.Name();
+        c->setCurrentIndex(indice);
+        emit c->activated(indice);
+        aspetta();
+    }
+    void premi(ui::Control& pulsante) {
+        auto* b = qobject_cast<QAbstractButton*>(renderer->widget(pulsante));
+        ASSERT_NE(b, nullptr) << pulsante.Name();
+        ASSERT_TRUE(b->isEnabled()) << pulsante.Name();
+        b->click();
+        aspetta();
+    }
+    // Feeds found in the search window, each by its category and name
+    // chosen in the criteria's lists, added with a click on its row.
+    struct Cercato {
+        const char* categoria;
+        const char* nome;
+        int nrec;
+    };
+    void aggiungi_dalla_ricerca(std::initializer_list<Cercato> cercati) {
+        for (const Cercato& c : cercati) {
+            for (auto [riga, valore] : {std::pair{2, c.categoria}, std::pair{1, c.nome}}) {
+                clic_cella(Ricerca.Grid1, riga, 2, true);
+                ASSERT_TRUE(Ricerca.Combo2.Visible());
+                scegli(Ricerca.Combo2, indice_di(Ricerca.Combo2, valore));
+            }
+            premi(Ricerca.Command1);  // "Cerca "
+            int riga = 0;
+            for (int r = 3; r < Ricerca.Grid3.Rows() && riga == 0; ++r)
+                if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) riga = r;
+            ASSERT_GT(riga, 0) << c.nome << " " << c.nrec;
+            if (c.nrec == 11) foto_finestra(Ricerca, "scenario_2_ricerca.png");
+            boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);
+            clic_cella(Ricerca.Grid3, riga, 0, false);
+            ASSERT_TRUE(boxes->finiti()) << c.nome;
+        }
+    }
+    // What the workspace shows: the group, the ration mask's rows, the
+    // characteristics window's first page.
+    static std::vector<std::string> mostrato(int alimenti = 4) {
+        std::vector<std::string> v{MDIalimenti.Combo2.Text(), MDIalimenti.Label2.Caption()};
+        // The row in edit shows its number as typed: compared as a number.
+        for (int r = 1; r <= alimenti; ++r)
+            v.push_back(lab_maschera[2][r].Caption() + " = " + Format(numero(txt_maschera[2][r].Text()), 3));
+        while (par_riga_grafico[1] > 1) grafico.Command3D2.Click();
+        for (int i = 1; i <= righe_razione; ++i)
+            v.push_back(Trim(lab_grafico[i].Caption()) + " " + Trim(txt_grafico[i].Text()) + " " +
+                        Trim(lab_grafico[30 + i].Caption()) + " " + Trim(lab_grafico[60 + i].Caption()));
+        return v;
+    }
+    static double numero(const std::string& testo) {
+        double v = 0;
+        EXPECT_TRUE(leggi_numero_locale(Trim(testo), v)) << testo;
+        return v;
+    }
+    static int indice_di(const ui::ComboBox& c, const std::string& testo) {
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i) == testo) return i;
+        ADD_FAILURE() << testo;
+        return 0;
+    }
+    // A child window brought to the front, as a click on its title does.
+    static void attiva(ui::Form& f) {
+        auto* w = qobject_cast<QMdiSubWindow*>(static_cast<ui::qt::FinestraForm*>(f.vista())->finestra());
+        ASSERT_NE(w, nullptr) << f.Name();
+        w->mdiArea()->setActiveSubWindow(w);
+        aspetta();
+    }
+    // Keys typed into row r of mask window k, ended by Enter.
+    void digita(int k, int r, const std::string& testo) {
+        attiva(finestre_maschera(k));
+        finestre_maschera(k).Text[r]->SetFocus();
+        aspetta();
+        ui::SendKeys(testo + "{ENTER}");
+        aspetta();
+    }
+    void foto_finestra(const ui::Form& f, const char* nome) {
+        aspetta();
+        auto file = cartella_uscita_test() / nome;
+        EXPECT_TRUE(renderer->finestra(f)->grab().save(QString::fromStdString(file.string())));
+    }
+    // A click (or a double click) of the mouse on a cell of a grid.
+    void clic_cella(ui::Grid& g, int r, int c, bool doppio) {
+        auto* t = qobject_cast<QTableWidget*>(renderer->widget(g));
+        ASSERT_NE(t, nullptr) << g.Name();
+        const QModelIndex i = t->model()->index(r, c);
+        t->scrollTo(i);
+        const QPoint p = t->visualRect(i).center();
+        auto manda = [&](QEvent::Type tipo, Qt::MouseButtons premuti) {
+            QMouseEvent e(tipo, QPointF(p), QPointF(t->viewport()->mapToGlobal(p)), Qt::LeftButton, premuti, Qt::NoModifier);
+            QApplication::sendEvent(t->viewport(), &e);
+        };
+        manda(QEvent::MouseButtonPress, Qt::LeftButton);
+        manda(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (doppio) {
+            manda(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            manda(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+        aspetta();
+    }
+    void foto(const char* nome) {
+        aspetta();
+        fotografa(*renderer, nome);
+    }
+
+    CartellaProgramma cartella;
+    std::string cartella_programma = cartella.con_separatore();
+    std::unique_ptr<QApplication> app;
+    std::optional<ui::qt::Renderer> renderer;
+    std::optional<DialoghiScriptati> boxes;
+};
+
+// A fresh copy of the shipped folder.
+class Scenario : public Programma {
+protected:
+    Scenario() { avvia(); }
+};
+
+// The folder a scenario left, started again; outside a scenario, nothing.
+class Riapertura : public Programma {
+protected:
+    Riapertura() {
+        if (const char* c = std::getenv(cartella_del_riavvio)) {
+            cartella_programma = c;
+            avvia();
+        }
+    }
+    void SetUp() override {
+        if (!std::getenv(cartella_del_riavvio)) GTEST_SKIP() << "started by a scenario";
+    }
+    // What the first run showed before "Esci".
+    std::vector<std::string> mostrato_prima() const {
+        std::ifstream f(cartella_programma + "mostrato_prima.txt");
+        std::vector<std::string> righe;
+        for (std::string r; std::getline(f, r);) righe.push_back(r);
+        return righe;
+    }
+};
+}  // namespace
+}  // namespace mangora::test
