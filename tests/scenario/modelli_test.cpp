@@ -123,7 +123,13 @@ TEST_F(Modelli, InterruttoriInOgniOrdine) {
         } else {
             for (const char* r : rumine) EXPECT_TRUE(assente(r)) << r;
         }
-        if (p == cncps && c && passo > 1 && sequenza[passo - 2] == nrc) foto("scenario_3_indicatori_cncps.png");
+        if (p == cncps && c && passo > 1 && sequenza[passo - 2] == nrc) {
+            // The grid scrolled to its rumen rows, as a user looks at them.
+            auto* t = qobject_cast<QTableWidget*>(renderer->widget(grafico.Grid2));
+            ASSERT_NE(t, nullptr);
+            t->scrollTo(t->model()->index(23, 0));
+            foto("scenario_3_indicatori_cncps.png");
+        }
     }
 }
 
