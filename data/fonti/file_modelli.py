@@ -48,7 +48,7 @@ SCALARI = [
     ("Digeribilita B1", 1.0),                          # to verify (Sniffen 1992)
     ("Digeribilita B2", 1.0),                          # to verify (Sniffen 1992)
     ("Digeribilita B3", 0.80),                         # to verify (Sniffen 1992)
-    ("Peso peptidi sfuggiti", 1.0),                    # look up
+    ("Peso peptidi sfuggiti", 1.0),                    # inferred: the escaping peptides are protein already
     ("Digeribilita grassi alimento", 0.95),            # look up
     ("Non usata 21", 0),
     ("Non usata 22", 0),
@@ -56,8 +56,8 @@ SCALARI = [
     ("Digeribilita grassi batterici", 0.95),           # look up
     ("PG endogena fecale per g PG", 0.15),             # our estimate: ~30 g/kg DMI over ~170 g CP/kg DM
     ("Grassi endogeni fecali per g grassi", 0.10),     # our estimate, look up
-    ("Ceneri endogene fecali per g ceneri", 0.30),     # our estimate, look up
-    ("Assorbimento peptidi", 0.07),                    # Russell 1992; scale to verify
+    ("Ceneri endogene fecali per g ceneri", 0),        # all the ash eaten already reaches the faeces: none on top
+    ("Assorbimento peptidi", 7),                       # Russell 1992, 0.07 g/g cells/h, x 100 against passage in %/h
     ("Rapporto PGbypass/PG di riferimento", 0.40),     # our choice
 ]
 

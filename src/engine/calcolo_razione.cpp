@@ -82,6 +82,7 @@ void didascalia() {
 
 void calcola() {
     const int np = n_param_raz;
+    modello_calcolato = Modello::nessuno;
     const bool totali_razione = vista.maschera.GroupPush3D6 && mix_attivo == 0;
     for (int j = 2; j <= np; ++j) apporti[j] = apporti_foraggi[j] = escrezione_feci[j] = escrezione_urine[j] = 0;
     totali_alimenti();
@@ -141,5 +142,7 @@ void calcola() {
 }  // namespace
 
 void Calcola_raz() { proteggi("Calcola_raz", calcola); }
+
+bool apporto_senza_modello(int codice) { return codice == 187 && modello_calcolato == Modello::nessuno; }
 
 }  // namespace mangora

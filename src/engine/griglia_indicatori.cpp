@@ -89,11 +89,14 @@ void griglia_indicatori() {
         const Valore pg = se(ss && k2 > 0, (S(2) - (R(2) - M * k2)) / (k2 > 0 ? k2 : 1));
         righe.riga("Latte permesso da PG kg/d", pg, per_kg(pg));
     }
+    // The models' rows keep their places while a switch is down; their
+    // values only from a model that computed this calculation.
+    const bool da_modello = modello_calcolato != Modello::nessuno;
     if (g.GroupPush3D13 || g.SSRibbon2) {
         const double k3 = 0.0929 * F + 0.0547 * P * 0.95 / 0.93 + 0.192, k4 = 10 * P * 0.95 / 0.67;
-        const Valore enl = se(ss && k3 > 0, (S(112) - (R(112) - M * k3)) / (k3 > 0 ? k3 : 1));
+        const Valore enl = se(da_modello && ss && k3 > 0, (S(112) - (R(112) - M * k3)) / (k3 > 0 ? k3 : 1));
         righe.riga("Latte permesso da ENl kg/d", enl, per_kg(enl));
-        const Valore pm = se(ss && k4 > 0, (S(187) - (R(187) - M * k4)) / (k4 > 0 ? k4 : 1));
+        const Valore pm = se(da_modello && ss && k4 > 0, (S(187) - (R(187) - M * k4)) / (k4 > 0 ? k4 : 1));
         righe.riga("Latte permesso da PM kg/d", pm, per_kg(pm));
     }
     const bool peso = ss && BW > 0;
@@ -109,17 +112,20 @@ void griglia_indicatori() {
     righe.riga("Ricavi-costi per capo €/d", margine, per_kg(margine));
     righe.riga("Costi/Ricavi %", se(prezzo && M2 > 0, 100 * C / (M2 * Pr > 0 ? M2 * Pr : 1)), {});
     if (g.GroupPush3D13) {
+        // The rumen of the CNCPS rows of this calculation, or empty rows.
+        const bool cncps = modello_calcolato == Modello::cncps;
         for (double fattore : {1.0, 2.3}) {
             double pH = 0, acidita = 0, tampone = 0, metano = 0;
-            chiama_aggancio(aggancio_Calcola_cncp_rumine, pH, fattore, acidita, tampone, metano);
+            if (cncps) chiama_aggancio(aggancio_Calcola_cncp_rumine, pH, fattore, acidita, tampone, metano);
+            const auto v = [cncps](double x) { return se(cncps, x); };
             if (fattore == 1) {
-                righe.riga("Metano g/d (Pitt 1996)", metano, {});
-                righe.riga("pH rumine (Pitt 1996)", pH, {});
+                righe.riga("Metano g/d (Pitt 1996)", v(metano), {});
+                righe.riga("pH rumine (Pitt 1996)", v(pH), {});
             } else {
-                righe.riga("pH rumine (papille x 2.3)(Pitt 1996)", pH, {});
+                righe.riga("pH rumine (papille x 2.3)(Pitt 1996)", v(pH), {});
             }
-            righe.riga(" Cap.tamp.rumine mEq/l (Pitt 1996)", tampone, per_kg(tampone));
-            righe.riga(" Acidità ruminale mEq/l (Pitt 1996)", acidita, per_kg(acidita));
+            righe.riga(" Cap.tamp.rumine mEq/l (Pitt 1996)", v(tampone), per_kg(v(tampone)));
+            righe.riga(" Acidità ruminale mEq/l (Pitt 1996)", v(acidita), per_kg(v(acidita)));
         }
     }
     righe.svuota_resto();

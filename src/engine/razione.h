@@ -22,6 +22,10 @@ void fabb_raz(int mix, int& tipo);
 // The ration calculation: supplies, totals, mixes, base ration, caption,
 // models and indicator grid.
 void Calcola_raz();
+// Whether the supply of `codice` is one that only a model computes (the
+// metabolizable protein) while no model computed the last calculation:
+// its 0 then says nothing about the ration.
+bool apporto_senza_modello(int codice);
 // The mixes as pseudo-feeds into the supplies (the argument is not used).
 void Addmix(int ignorato);
 // Whether the supplies and forage supplies of positions 2..n_param_raz are

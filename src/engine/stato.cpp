@@ -73,6 +73,7 @@ void azzera_stato_engine() {
     moltiplicatore_capi = 1;
     solo_somma = richiamo_mix_in_corso = 0;
     masc_in_costruzione = avviso_cornell = avviso_nrc = 0;
+    modello_calcolato = Modello::nessuno;
     griglia_occupata = 0;
     ordine_vis.fill(0);
     n_righe_vis = 0;

@@ -124,6 +124,12 @@ inline int solo_somma = 0;
 inline float masc_in_costruzione = 0;
 inline int richiamo_mix_in_corso = 0;
 inline float avviso_cornell = 0, avviso_nrc = 0;
+// The model whose results the supplies of the last ration calculation hold.
+// A supply that only a model computes, and the indicators drawn from the
+// models, count only while it is not `nessuno`: a switch down does not mean
+// that its model ran to the end.
+enum class Modello { nessuno, cncps, nrc };
+inline Modello modello_calcolato = Modello::nessuno;
 // 1 while the optimiser's run fills the characteristics window's result
 // grid (grafico.Grid1): the models then leave that grid alone.
 inline std::int16_t griglia_occupata = 0;

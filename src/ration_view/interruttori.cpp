@@ -147,7 +147,7 @@ void FormGrafico::SSRibbon2_Click() { interruttore_modello(false); }
 
 // CNCPS and NRC, once accepted (modello_rifiutato): the ration recalculated
 // with the model whose switch is down, the rows and columns but the
-// requirements painted again.
+// requirements painted again, and the indicator grid with its model's rows.
 void FormGrafico::interruttore_modello(bool cncps) {
     const bool giu = (cncps ? GroupPush3D13 : SSRibbon2).Value();
     if (!cncps && giu) n_righe_modello = 0;
@@ -167,6 +167,7 @@ void FormGrafico::interruttore_modello(bool cncps) {
     label_delta();
     Label_escrezione();
     Out_results();
+    mostra_griglia_indicatori();
 }
 
 void FormGrafico::GroupPush3D14_Click() {

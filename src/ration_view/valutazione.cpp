@@ -116,7 +116,8 @@ double regole(std::string& testo) {
         const int c = regola[1], rf = regola[2];
         if (c == 0) break;
         const int p = pos_par_raz.at(c);
-        if (p == 0 || fabbisogni_attivi.at(p) == 0) continue;
+        // A supply no model computed this time is as absent as its parameter.
+        if (p == 0 || fabbisogni_attivi.at(p) == 0 || apporto_senza_modello(c) || apporto_senza_modello(rf)) continue;
         double R = 0, V = 0;
         std::string nome = abbreviazione(c);
         if (rf == 0) {

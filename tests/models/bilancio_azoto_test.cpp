@@ -1,6 +1,6 @@
 // The rumen nitrogen balance: recycled nitrogen, the balance rows with
-// their integer parts, and the deficiency that turns the synthesis negative
-// when the shown ammonia balance of the SC bacteria falls below 0,00.
+// their integer parts, and the deficiency warned of when the shown ammonia
+// balance of the SC bacteria falls below 0,00, no supply turned negative.
 #include <cmath>
 
 #include "cornell_di_prova.h"
@@ -37,7 +37,7 @@ TEST_F(BilancioAzoto, BilancioPeptidiParteInteraVersoMenoInfinito) {
     };
     solo_zuccheri(0.1);
     calcola();
-    const double nsc = std::abs(riga(29));
+    const double nsc = riga(29);
     ASSERT_GT(nsc, 0);
     solo_zuccheri(0.1 * 2.5 / (0.066 * nsc));
     calcola();
@@ -68,14 +68,10 @@ TEST_F(BilancioAzoto, CarenzaSuiValoriMostrati) {
     EXPECT_EQ(cella(12, 1), "N carente");
     EXPECT_EQ(cella(12, 2), "Sintesi batteri");
     EXPECT_EQ(cella(12, 3), "sovrastimate");
-    EXPECT_LT(riga(29), 0);  // NSC and SC bacteria
-    EXPECT_LT(riga(30), 0);
-    EXPECT_LT(riga(3), 0);  // digested bacterial protein
-    EXPECT_LT(S(114), 0);
-    EXPECT_LT(S(187), 0);
-    EXPECT_GT(numero(41, 1), 0);
+    // A warning: the bacteria, their digested protein, the metabolizable
+    // protein and the energy supplies stay positive.
+    for (double v : {riga(29), riga(30), riga(3), S(187), S(110), S(111), S(112), S(114)}) EXPECT_GT(v, 0);
     const double carente[] = {S(110), S(111), S(112), S(114)};
-    for (double v : {carente[0], carente[1], carente[2]}) EXPECT_GT(v, 0);
 
     con_A(6.25 * (b + d - a0));
     calcola();
@@ -84,11 +80,11 @@ TEST_F(BilancioAzoto, CarenzaSuiValoriMostrati) {
     EXPECT_GT(riga(29), 0);
     EXPECT_GT(riga(30), 0);
     EXPECT_GT(riga(3), 0);
-    // The energy supplies do not depend on the sign; the UFL supply carries it.
+    // The energy supplies do not depend on the warning, the UFL neither.
     EXPECT_DOUBLE_EQ(S(110), carente[0]);
     EXPECT_DOUBLE_EQ(S(111), carente[1]);
     EXPECT_DOUBLE_EQ(S(112), carente[2]);
-    EXPECT_DOUBLE_EQ(S(114), -carente[3]);
+    EXPECT_DOUBLE_EQ(S(114), carente[3]);
 }
 
 // Rows 0 to 13 with their titles; the numbers of rows 7 and 9 go on as shown.
@@ -118,10 +114,10 @@ TEST_F(BilancioAzoto, RigheDelBilancio) {
     EXPECT_NEAR(numero(5, 1), riga(21) / 6.25, 0.005);
     const double a = numero(7, 1), b = numero(7, 2), c = numero(9, 1), d = numero(9, 2);
     EXPECT_NEAR(a, numero(5, 1) + numero(6, 1) + numero(4, 1), 0.015);
-    EXPECT_NEAR(b, std::abs(riga(29)) * 0.1 - Nr, 0.005);
+    EXPECT_NEAR(b, riga(29) * 0.1 - Nr, 0.005);
     EXPECT_EQ(cella(7, 3), formato_fixed(a - b));
     EXPECT_EQ(cella(9, 1), formato_fixed(a - b));
-    EXPECT_NEAR(d, std::abs(riga(30)) * 0.1, 0.005);
+    EXPECT_NEAR(d, riga(30) * 0.1, 0.005);
     EXPECT_EQ(cella(9, 3), formato_fixed(c - d));
     EXPECT_EQ(cella(11, 1), testo_numero(Int(c - d)) + " g/d");
     EXPECT_EQ(cella(10, 2), testo_numero(Int(100 * (Np - Nr) / Np)) + " %");

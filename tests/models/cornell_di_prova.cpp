@@ -15,7 +15,7 @@ CornellDiProva::CornellDiProva() {
     cost_corn_06 = 0.625, cost_corn_09 = 0.25, cost_corn_10 = 0.211, cost_corn_11 = 0.12, cost_corn_12 = 0.044;
     cost_corn_14 = 0.75, cost_corn_15 = 0.2, cost_corn_16 = 1, cost_corn_17 = 1, cost_corn_18 = 0.8;
     cost_corn_19 = 1, cost_corn_20 = 0.95, cost_corn_23 = 0.95, cost_corn_24 = 0.95;
-    cost_corn_25 = 0.15, cost_corn_26 = 0.1, cost_corn_27 = 0.3, cost_corn_28 = 0.07;
+    cost_corn_25 = 0.15, cost_corn_26 = 0.1, cost_corn_27 = 0, cost_corn_28 = 7;
     aa_batteri_corn[1] = 0.082;
     aa_batteri_corn[2] = 0.0696;
     peso_vivo_gruppo = 600;

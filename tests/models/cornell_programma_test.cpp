@@ -1,7 +1,7 @@
 // The CNCPS evaluation in the running program: a ration of shipped feeds
-// (they carry the CNCPS fractions and rates) typed in the ration mask, the
-// complete-ration button down and the CNCPS switch on; the table and the
-// model rows are filled and no box is shown.
+// (they carry the CNCPS fractions and rates) typed in the ration mask, each
+// into its feed's row, the complete-ration button down and the CNCPS switch
+// on; the table and the model rows are filled and no box is shown.
 #include "engine/razione.h"
 #include "engine/stato.h"
 #include "parameters/stato.h"
@@ -20,7 +20,7 @@ TEST_F(CornellProgramma, RazioneDiAlimentiSpeditiConCNCPS) {
     ASSERT_GT(peso_vivo_gruppo, 0);
 
     // Quantities typed in the ration mask, kg as fed.
-    test::digita_quantita({"6", "25", "4", "3"});
+    test::digita_quantita({{"MAIS-GR", "6"}, {"MAIS-IN", "25"}, {"MEDICA-FI1", "4"}, {"SOIA-FE44", "3"}});
     ASSERT_GT(apporti[1], 10);
 
     // The complete-ration button down and the CNCPS switch on, as the
@@ -40,10 +40,12 @@ TEST_F(CornellProgramma, RazioneDiAlimentiSpeditiConCNCPS) {
     EXPECT_TRUE(d.finiti());  // and no other box, or the dialogs fail the test
     for (const ui::Messaggio& m : d.mostrati) EXPECT_EQ(m.testo.find("Cornell"), std::string::npos) << m.testo;
 
+    // Every row of the table but the separators, and row 12 emptied: the
+    // bacteria of an ordinary ration do not lack nitrogen.
     for (int r = 0; r <= 41; ++r) {
         bool scritta = false;
         for (int c = 0; c < 4; ++c) scritta = scritta || !g.TextMatrix(r, c).empty();
-        EXPECT_EQ(scritta, r != 22 && r != 29) << "riga " << r;
+        EXPECT_EQ(scritta, r != 12 && r != 22 && r != 29) << "riga " << r;
     }
     for (int r = 37; r <= 41; ++r) {
         double v = 0;

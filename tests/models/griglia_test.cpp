@@ -6,6 +6,7 @@
 
 #include "cornell_di_prova.h"
 #include "engine/stato.h"
+#include "models/stato.h"
 #include "parameters/stato.h"
 
 namespace mangora::test {
@@ -37,7 +38,8 @@ Celle scritte() {
 }
 
 TEST_F(Griglia, LeCelleCheIlModelloNonScriveRestano) {
-    razione_tipo();  // deficient: row 12 carries its three texts
+    cost_corn_28 = 0.07;  // the peptides escape: the bacteria lack nitrogen and row 12 carries its three texts
+    razione_tipo();
     riempi("x");
     calcola();
     const Celle s = scritte();

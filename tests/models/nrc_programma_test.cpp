@@ -35,7 +35,7 @@ double indicatore(const std::string& etichetta) {
 using NrcProgramma = test::ProgrammaConRazione;
 
 TEST_F(NrcProgramma, RazioneDiAlimentiSpeditiConNrcEIndicatoriDelRumine) {
-    test::digita_quantita({"3", "6", "6", "25"});  // soybean meal, maize grain, lucerne hay, maize silage
+    test::digita_quantita({{"SOIA-FE44", "3"}, {"MAIS-GR", "6"}, {"MEDICA-FI1", "6"}, {"MAIS-IN", "25"}});
     ASSERT_GT(apporti[1], 10);
 
     // The complete-ration button down and the NRC switch on, as the
@@ -88,13 +88,14 @@ TEST_F(NrcProgramma, RazioneDiAlimentiSpeditiConNrcEIndicatoriDelRumine) {
     EXPECT_GT(indicatore(" Cap.tamp.rumine mEq/l (Pitt 1996)"), 0);
     EXPECT_GT(indicatore(" Acidità ruminale mEq/l (Pitt 1996)"), 0);
 
-    // No quantities: neither model nor indicators break, the rows show zeros.
+    // No quantities: neither model nor indicators break; no model computed
+    // the rumen, so its rows stay empty rather than show a pH of 0.
     test::digita_quantita({"0", "0", "0", "0"});
     Calcola_raz();
     EXPECT_EQ(apporti[1], 0);
     EXPECT_TRUE(d.finiti());
-    EXPECT_EQ(indicatore("pH rumine (Pitt 1996)"), 0);
-    EXPECT_EQ(indicatore("Metano g/d (Pitt 1996)"), 0);
+    for (const char* riga : {"pH rumine (Pitt 1996)", "Metano g/d (Pitt 1996)", " Acidità ruminale mEq/l (Pitt 1996)"})
+        EXPECT_TRUE(std::isnan(indicatore(riga))) << riga;
 }
 
 }  // namespace

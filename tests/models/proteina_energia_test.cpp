@@ -33,7 +33,7 @@ TEST_F(ProteinaEnergia, AmminoacidiEProteinaMetabolizzabile) {
     razione_tipo();
     alimento(3, 1, {{159, 50}, {160, 50}, {3, 10}}, {}, 0.9);  // no crude protein: no share of it
     calcola();
-    const double B = std::abs(riga(29)) + std::abs(riga(30));
+    const double B = riga(29) + riga(30);
     const double aa[] = {0, 0.082, 0.0696};
     for (int k : {159, 160}) {
         double atteso = B * 0.625 * 0.6 * aa[k - 158] * 0.9;
@@ -44,19 +44,51 @@ TEST_F(ProteinaEnergia, AmminoacidiEProteinaMetabolizzabile) {
     }
     EXPECT_DOUBLE_EQ(S(170), S(159) + S(160));
     // Each feed's row 17: its digestible undegraded B1, B2, B3 plus the
-    // escaping peptides of the whole ration, as D counts them (6.25 E there).
-    const double E = (riga(4) - (S(118) - riga(22)) - (S(119) - riga(23)) - 0.8 * (S(120) - riga(24))) / 6.25;
+    // escaping peptides of the whole ration per kg of its dry matter, so
+    // that over the ration the rows add up to D, the peptides counted once.
+    const double E = riga(4) - (S(118) - riga(22)) - (S(119) - riga(23)) - 0.8 * (S(120) - riga(24));
+    ASSERT_GT(E, 0);
+    double D = 0;
+    for (int j = 1; j <= 3; ++j) D += riga_alimento(j, 17) * static_cast<double>(kg_ss[j]);
+    EXPECT_NEAR(D, riga(4), 0.01);
     for (int j = 1; j <= 2; ++j) {
         const double v118 = valori_alimenti[j][pos_par_raz[118]], v119 = valori_alimenti[j][pos_par_raz[119]],
                      v120 = valori_alimenti[j][pos_par_raz[120]];
         const float d1 = static_cast<float>(v118) - riga_alimento(j, 18),
                     d2 = static_cast<float>(v119) - riga_alimento(j, 19),
                     d3 = static_cast<float>(v120) - riga_alimento(j, 20);
-        EXPECT_NEAR(riga_alimento(j, 17), d1 + d2 + 0.8 * d3 + E, 1e-2) << j;
+        EXPECT_NEAR(riga_alimento(j, 17), d1 + d2 + 0.8 * d3 + E / apporti[1], 1e-3) << j;
     }
-    // Metabolizable protein: (T + D) × sign, as model rows 3 and 4 hold them.
-    EXPECT_NEAR(S(187), riga(3) + riga(4) * (riga(29) < 0 ? -1 : 1), 1e-6);
-    EXPECT_NEAR(std::abs(riga(3)), B * 0.625 * 0.6, 1e-6);
+    // Metabolizable protein: T + D, as model rows 3 and 4 hold them.
+    EXPECT_NEAR(S(187), riga(3) + riga(4), 1e-6);
+    EXPECT_NEAR(riga(3), B * 0.625 * 0.6, 1e-6);
+}
+
+// Bacteria short of nitrogen: the digested bacterial protein is the share
+// of T that the available nitrogen supports (model row 2 over its
+// requirement); the metabolizable protein, the UFL and the bacteria stay
+// positive, and the shortage is the warning of row 12.
+TEST_F(ProteinaEnergia, BatteriCarentiDiAzotoSintesiRidotta) {
+    struct Caso {
+        const char* nome;
+        double assorbimento;
+        bool carente;
+    };
+    for (const Caso& c : {Caso{"peptides taken up", 7, false}, Caso{"peptides escaping", 0.07, true}}) {
+        SCOPED_TRACE(c.nome);
+        cost_corn_28 = c.assorbimento;
+        razione_tipo();
+        calcola();
+        ASSERT_EQ(cella(12, 1), c.carente ? "N carente" : "");
+        const double T = (riga(29) + riga(30)) * 0.625 * 0.6;
+        const double quota = riga(2) / fabbisogni_attivi[n_param_raz + 2];
+        ASSERT_GT(T, 0);
+        EXPECT_EQ(quota < 1, c.carente) << quota;
+        EXPECT_NEAR(riga(3), T * std::min(1.0, quota), 1e-3);
+        EXPECT_NEAR(S(187), riga(3) + riga(4), 1e-6);
+        EXPECT_GT(S(187), 0);
+        EXPECT_NEAR(S(114), numero(41, 1) * apporti[1], 0.005 * apporti[1]);
+    }
 }
 
 TEST_F(ProteinaEnergia, FeciPerOrigine) {
@@ -98,7 +130,7 @@ TEST_F(ProteinaEnergia, EnergiaDalTDNMostrato) {
     EXPECT_DOUBLE_EQ(S(110), TDNa * DM / 100);
     EXPECT_DOUBLE_EQ(S(112), (0.0245 * TDNa - 0.12) * DM);
     EXPECT_NEAR(S(111), numero(39, 1) * DM * 4.18, 0.005 * DM * 4.18);
-    EXPECT_NEAR(std::abs(S(114)), numero(41, 1) * DM, 0.005 * DM);
+    EXPECT_NEAR(S(114), numero(41, 1) * DM, 0.005 * DM);
 }
 
 TEST_F(ProteinaEnergia, IlNumeroMostratoERipresoDallaCella) {
@@ -136,7 +168,7 @@ TEST_F(ProteinaEnergia, RigheDelModelloDopoLoSpostamento) {
     for (int k = 5; k <= 30; ++k) rumine[k] = riga(k);
     EXPECT_NEAR(rumine[5], 300, 1e-4);                                            // mean rate of CA
     EXPECT_NEAR(rumine[13], 10.78, 0.01);                                         // liquid passage
-    EXPECT_NEAR(rumine[29] * 0.066, -fabbisogni_attivi[n_param_raz + 1], 0.001);  // NSC bacteria (deficient)
+    EXPECT_NEAR(rumine[29] * 0.066, fabbisogni_attivi[n_param_raz + 1], 0.001);  // NSC bacteria
     // Nothing after row 30 is touched.
     apporti[n_param_raz + 31] = 5;
     calcola();

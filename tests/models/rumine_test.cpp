@@ -131,8 +131,8 @@ TEST_F(Rumine, ReseDeiBatteri) {
     // and 30; negative while they lack nitrogen), and all of them.
     const double nsc = riga_alimento(1, 13) * riga_alimento(1, 21) * 20 * 1000.0;
     const double sc = riga_alimento(1, 16) * riga_alimento(1, 24) * 20 * 1000.0;
-    EXPECT_NEAR(std::abs(riga(29)), nsc, 1e-2);
-    EXPECT_NEAR(std::abs(riga(30)), sc, 1e-2);
+    EXPECT_NEAR(riga(29), nsc, 1e-2);
+    EXPECT_NEAR(riga(30), sc, 1e-2);
     EXPECT_NEAR(numero(14, 1) * (20 - 20 * 0.08), nsc + sc, 0.005 * 20);  // g per kg of organic matter
     EXPECT_NEAR(riga(25), 1.0 / 3, 1e-6);                                 // mean yields over the dry matter
 }
@@ -150,7 +150,7 @@ TEST_F(Rumine, SoloPeptidi) {
     const double degradati = riga(22) + riga(23) + riga(24);
     ASSERT_GT(degradati, 0);
     const double D = cost_corn_16 * (S(118) - riga(22)) + cost_corn_17 * (S(119) - riga(23)) +
-                     cost_corn_18 * (S(120) - riga(24)) + 6.25 * degradati;
+                     cost_corn_18 * (S(120) - riga(24)) + cost_corn_19 * degradati;
     EXPECT_NEAR(riga(4), D, 1e-6);
 }
 

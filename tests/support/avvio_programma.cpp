@@ -7,6 +7,7 @@
 
 #include "core/avvio.h"
 #include "core/stato.h"
+#include "engine/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
 #include "masks/mostra1.h"
@@ -43,14 +44,30 @@ void alimenti_spediti_in_razione(std::initializer_list<int> nrec) {
     MDIalimenti.Calcolo_manuale.Click();
 }
 
-void digita_quantita(std::initializer_list<const char*> kg) {
+namespace {
+
+void digita_in_riga(int r, const char* testo) {
     FormMostra1& f = finestre_maschera(2);
+    f.Text_GotFocus(r);
+    txt_maschera[2][r].Text(testo);
+    valore_modificato = 1;
+    f.Text_LostFocus(r);
+}
+
+}  // namespace
+
+void digita_quantita(std::initializer_list<const char*> kg) {
     int r = 0;
-    for (const char* testo : kg) {
-        f.Text_GotFocus(++r);
-        txt_maschera[2][r].Text(testo);
-        valore_modificato = 1;
-        f.Text_LostFocus(r);
+    for (const char* testo : kg) digita_in_riga(++r, testo);
+}
+
+void digita_quantita(std::initializer_list<QuantitaAlimento> kg) {
+    for (const QuantitaAlimento& q : kg) {
+        int riga = 0;
+        for (int r = 1; r <= n_righe_vis && riga == 0; ++r)
+            if (lab_maschera[2][r].Caption().find(q.codice) != std::string::npos) riga = r;
+        ASSERT_GT(riga, 0) << q.codice;
+        digita_in_riga(riga, q.kg);
     }
 }
 

@@ -20,5 +20,12 @@ void alimenti_spediti_in_razione(std::initializer_list<int> nrec);
 // Kilograms typed into the rows of the ration mask from the first, each
 // stored as the user's typing stores it.
 void digita_quantita(std::initializer_list<const char*> kg);
+// The same into the row whose label names the feed, found by its code
+// ("MAIS-IN"): {code, kg}, in any order.
+struct QuantitaAlimento {
+    const char* codice;
+    const char* kg;
+};
+void digita_quantita(std::initializer_list<QuantitaAlimento> kg);
 
 }  // namespace mangora::test

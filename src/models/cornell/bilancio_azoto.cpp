@@ -2,8 +2,9 @@
 // recycled to the rumen from the crude protein of the ration; what the NSC
 // bacteria find as peptides and ammonia against what they need; the ammonia
 // left to the SC bacteria against theirs. When the shown ammonia balance of
-// the SC bacteria is negative the bacteria lack nitrogen: the synthesis is
-// overestimated, its sign turns to -1 and the bacteria rows go negative.
+// the SC bacteria is negative the bacteria lack nitrogen: row 12 warns that
+// the synthesis is overestimated, and the bacterial protein that reaches the
+// animal is later cut to the share of their need that the nitrogen covers.
 #include <string>
 
 #include "engine/stato.h"
@@ -57,18 +58,17 @@ void bilancio_azoto(CorsaCornell& k) {
     cella(10, 2, Np > 0 ? intero(100 * (Np - Nr) / Np, " %") : std::string());
     cella(11, 0, "Bilancio N");
     cella(11, 1, intero(k.c - k.d, " g/d"));
-    const double richiesto = Nr + k.b + k.d;
-    cella(11, 2, richiesto > 0 ? intero(100 * (Np + A + Nrec - Nr - k.b - k.d) / richiesto, "%") : std::string());
+    k.n_disponibile = Np + A + Nrec;
+    k.n_richiesto = Nr + k.b + k.d;
+    cella(11, 2,
+          k.n_richiesto > 0 ? intero(100 * (k.n_disponibile - k.n_richiesto) / k.n_richiesto, "%") : std::string());
 
-    k.segno = 1;
-    if (k.c - k.d < 0) {
+    // A warning only: the masses of the bacteria stay what they are, so that
+    // no supply built on them turns negative and reads as a supply.
+    if (k.c - k.d < 0)
         celle(12, 1, {"N carente", "Sintesi batteri", "sovrastimate"});
-        k.segno = -1;
-        riga_modello(25) *= k.segno;
-        riga_modello(26) *= k.segno;
-    } else {
+    else
         modelli::svuota_celle(12, 0, 3);
-    }
     celle(13, 1, {"Tradizionale", "CNCPS       "});
 }
 

@@ -46,6 +46,7 @@ void cornell() {
         modelli::ripristina_quantita();
         if (!riuscito) return;
         righe_modello_finali(k);
+        modello_calcolato = Modello::cncps;
         chiama_aggancio(aggancio_Label_fabbis);
     });
 }

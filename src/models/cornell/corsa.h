@@ -18,8 +18,10 @@ struct CorsaCornell {
     double cho_nsc_degradati = 0, peptidi_degradati = 0, miglioramento_peptidi = 0;
     double peptidi_n_captati = 0, peptidi_n_richiesti = 0, peptidi_sfuggiti = 0;
     // Nitrogen balance: recycled N, the shown a, b, c, d of rows 7 and 9,
-    // and the sign of the synthesis (-1 while the bacteria lack nitrogen).
-    double n_riciclato = 0, a = 0, b = 0, c = 0, d = 0, segno = 1;
+    // the N available to the bacteria (peptides, ammonia of the ration,
+    // recycling) and the N they require (Nr + b + d), g.
+    double n_riciclato = 0, a = 0, b = 0, c = 0, d = 0;
+    double n_disponibile = 0, n_richiesto = 0;
     // Organic matter (kg), digested bacterial true protein T and digestible
     // undegraded protein D (g).
     double OM = 0, T = 0, D = 0;
@@ -53,6 +55,10 @@ void feci(CorsaCornell& k);
 void digeribilita(CorsaCornell& k);
 void energia(CorsaCornell& k);
 void proteina_metabolizzabile(CorsaCornell& k);
+// The share of the bacterial synthesis that the nitrogen available to the
+// bacteria supports: available over required N, at most 1 (1 when they
+// require none). The digested bacterial protein counts only this share.
+double quota_sintesi(const CorsaCornell& k);
 
 // The closing: model rows moved down by four, the four rows of the model and
 // the requirements of the first two.

@@ -46,7 +46,7 @@ void energia(CorsaCornell& k) {
     const double UFLt = EMt * (0.463 + dividi(0.24 * EMt, GE)) / 1.73;
     riga_fixed(41, "UFL-INRA U/kgss", {UFLa, UFLt});
 
-    apporto(114) = UFLa * ss * k.segno;
+    apporto(114) = UFLa * ss;
     apporto(110) = TDNa * ss / 100;
     apporto(111) = EMa * ss * 4.18;
     apporto(112) = (0.0245 * TDNa - 0.12) * ss;
@@ -56,11 +56,10 @@ void righe_modello_finali(const CorsaCornell& k) {
     // Descending, so that each row is read before it is overwritten.
     for (int r = static_cast<int>(n_righe_modello); r >= 5; --r) riga_modello(r) = riga_modello(r - 4);
     fabbisogni_attivi[n_param_raz + 1] = static_cast<float>(k.peptidi_n_richiesti);
-    fabbisogni_attivi[n_param_raz + 2] = static_cast<float>(k.peptidi_n_richiesti + k.b + k.d);
+    fabbisogni_attivi[n_param_raz + 2] = static_cast<float>(k.n_richiesto);
     riga_modello(1) = k.peptidi_n_captati;
-    // Row 21 holds the former row 17 now: the degraded fraction A.
-    riga_modello(2) = k.peptidi_n_captati + riga_modello(21) / 6.25 + k.n_riciclato;
-    riga_modello(3) = k.T * k.segno;
+    riga_modello(2) = k.n_disponibile;
+    riga_modello(3) = k.T * quota_sintesi(k);
     riga_modello(4) = k.D;
 }
 

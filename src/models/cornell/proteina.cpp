@@ -6,6 +6,7 @@
 // digests (rows 18 to 21); each feed's undegraded protein digested in the
 // intestine, the amino acids of bacteria and feeds (159 to 170), and the
 // metabolizable protein (187).
+#include <algorithm>
 #include <string>
 
 #include "core/valori_nutritivi/notazione.h"
@@ -83,16 +84,17 @@ void digestione_ruminale(CorsaCornell& k) {
 
 void proteina_intestinale(const CorsaCornell& k) {
     const double E = k.peptidi_sfuggiti;
-    // The escaping peptides of the whole ration are added to each feed's
-    // value per kg of dry matter, weighted by their constant: so the model
-    // has it, and the amino acids below take it in.
+    // The escaping peptides of the whole ration, weighted by their constant,
+    // spread over its dry matter: each feed's value is per kg, so that the
+    // amino acids below take them in once over the ration, as D does.
+    const double E_per_kg = cost_corn_19 * dividi(E, apporti[1]);
     for (int i = 1; i <= n_alimenti; ++i) {
         if (!(kg_ss[i] > 0)) continue;
         const float d1 = valore(i, 118) - riga_alimento(i, 18);
         const float d2 = valore(i, 119) - riga_alimento(i, 19);
         const float d3 = valore(i, 120) - riga_alimento(i, 20);
         riga_alimento(i, 17) =
-            static_cast<float>(cost_corn_16 * d1 + cost_corn_17 * d2 + cost_corn_18 * d3 + cost_corn_19 * E);
+            static_cast<float>(cost_corn_16 * d1 + cost_corn_17 * d2 + cost_corn_18 * d3 + E_per_kg);
     }
 
     const double B = riga_modello(27);
@@ -112,12 +114,18 @@ void proteina_intestinale(const CorsaCornell& k) {
     }
 }
 
+double quota_sintesi(const CorsaCornell& k) {
+    if (!(k.n_richiesto > 0)) return 1;
+    return std::clamp(k.n_disponibile / k.n_richiesto, 0.0, 1.0);
+}
+
 void proteina_metabolizzabile(CorsaCornell& k) {
-    const double E = k.peptidi_sfuggiti;
+    // The escaping peptides are protein already: weighted by their
+    // constant, not turned into protein again.
     k.T = proteina_vera_batteri(riga_modello(27));
     k.D = cost_corn_16 * (apporto(118) - riga_modello(18)) + cost_corn_17 * (apporto(119) - riga_modello(19)) +
-          cost_corn_18 * (apporto(120) - riga_modello(20)) + 6.25 * E;
-    apporto(187) = (k.T + apporto(187) + k.D) * k.segno;
+          cost_corn_18 * (apporto(120) - riga_modello(20)) + cost_corn_19 * k.peptidi_sfuggiti;
+    apporto(187) = k.T * quota_sintesi(k) + k.D;
 }
 
 }  // namespace mangora::cornell_passi

@@ -25,7 +25,7 @@ void Calcola_nrc_2001(int flag) {
         // procedure's error box; the feeds' own dry matter comes back in any
         // case, so that no later display or store takes the whole-ration
         // quantities for them.
-        proteggi("Calcola_nrc_2001", [flag] {
+        const bool riuscito = proteggi("Calcola_nrc_2001", [flag] {
             CorsaNrc k = livello_ingestione();
             k.tabella = flag == 0 && griglia_occupata == 0;
             if (k.tabella) intestazioni();
@@ -33,6 +33,7 @@ void Calcola_nrc_2001(int flag) {
             totali_razione(k);
         });
         if (flag == 0) modelli::ripristina_quantita();
+        if (riuscito) modello_calcolato = Modello::nrc;
     });
 }
 

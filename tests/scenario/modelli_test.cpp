@@ -1,0 +1,198 @@
+// The nutrition models as a user reaches them, drawn off screen on a fresh
+// copy of the shipped folder: the dairy ration of four shipped feeds, the
+// CNCPS and NRC switches pressed on and off in either order, the indicator
+// grid and the score they feed; the ordinary ration's protein and energy.
+#include "scenario/programma_scenario.h"
+
+namespace mangora::test {
+namespace {
+
+class Modelli : public Scenario {
+protected:
+    // A new ration set with a group of cows of 650 kg giving 35 kg; maize
+    // silage, lucerne hay, maize meal and soybean meal 44 from the search
+    // window; the ration workspace with the automatic recalculation down.
+    void razione_da_latte() {
+        FormMDIalimenti& m = MDIalimenti;
+        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+        premi(Internet.Command8);
+        boxes->input_box("nome del nuovo gruppo", std::string("Vacche alta"));
+        scegli(m.Combo1, 1);
+        voce("Edita_fabbisogni")->trigger();
+        aspetta();
+        const std::pair<int, const char*> caratteristiche[] = {
+            {campo_peso_vivo, "650"}, {campo_latte, "35"}, {campo_grasso_latte, "3,8"},
+            {campo_proteine_latte, "3,3"}, {campo_giorni_lattazione, "100"}};
+        for (auto [riga, testo] : caratteristiche) digita(2, riga, testo);
+        premi(m.Command5);  // "CHIUDI Fabbisogni"
+        aggiungi_dalla_ricerca({{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
+                                {"C.FDE.FARINE ESTR.", "SOIA", 32}});
+        premi(Ricerca.Command2);  // "Esci"
+        ASSERT_EQ(modo_lavoro, 8);
+        ASSERT_EQ(n_alimenti, 4);
+        if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
+        ASSERT_TRUE(boxes->finiti());
+    }
+    // Kg as fed typed into the ration mask's row of each feed, found by the
+    // code its name begins with.
+    void quantita(std::initializer_list<std::pair<const char*, const char*>> kg) {
+        for (auto [codice, testo] : kg) {
+            int riga = 0;
+            for (int r = 1; r <= n_alimenti && riga == 0; ++r)
+                if (lab_maschera[2][r].Caption().find(codice) != std::string::npos) riga = r;
+            ASSERT_GT(riga, 0) << codice;
+            digita(2, riga, testo);
+            EXPECT_DOUBLE_EQ(kg_tq[ordine_vis[riga]], Val(testo)) << codice;
+        }
+    }
+    // The supply shown in the characteristics window for code c.
+    double apporto(int codice) { return apporti[static_cast<std::size_t>(pos_par_raz[codice])]; }
+};
+
+// Switched on, off and on again in either order on the whole ration: no
+// box but the refusal before "Rz", and after each press the window shows
+// what the model whose switch is down computed. The indicator grid stays
+// open throughout and follows each press.
+TEST_F(Modelli, InterruttoriInOgniOrdine) {
+    razione_da_latte();
+    quantita({{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.SSRibbon3);  // the indicator grid
+    ASSERT_TRUE(grafico.Grid2.Visible());
+    // Before "Rz" each model is refused with the program's message and its switch stays up.
+    for (ui::SSRibbon* t : {&grafico.GroupPush3D13, &grafico.SSRibbon2}) {
+        boxes->avviso("Attivabile solo con tasto 'Rz' premuto");
+        premi(*t);
+        EXPECT_TRUE(boxes->finiti());
+        EXPECT_FALSE(t->Value());
+    }
+    premi(grafico.GroupPush3D12);  // "Rz"
+
+    // The indicator grid's row with this label, as the window shows it.
+    auto cella = [&](const std::string& etichetta, bool& trovata) {
+        trovata = false;
+        for (int r = 1; r < grafico.Grid2.Rows(); ++r)
+            if (grafico.Grid2.TextMatrix(r, 0) == etichetta) {
+                trovata = true;
+                return Trim(grafico.Grid2.TextMatrix(r, 1));
+            }
+        return std::string();
+    };
+    auto valore = [&](const char* etichetta) {
+        bool trovata = false;
+        const std::string testo = cella(etichetta, trovata);
+        EXPECT_TRUE(trovata) << etichetta;
+        double v = std::nan("");
+        EXPECT_TRUE(leggi_numero_digitato(testo, v)) << etichetta << ": " << testo;
+        return v;
+    };
+    auto assente = [&](const char* etichetta) {
+        bool trovata = false;
+        cella(etichetta, trovata);
+        return !trovata;
+    };
+    const char* rumine[] = {"Metano g/d (Pitt 1996)", "pH rumine (Pitt 1996)", "pH rumine (papille x 2.3)(Pitt 1996)",
+                            " Acidità ruminale mEq/l (Pitt 1996)", " Cap.tamp.rumine mEq/l (Pitt 1996)"};
+    enum Premuto { cncps, nrc };
+    const Premuto sequenza[] = {nrc, cncps, cncps, cncps, nrc, nrc, nrc, cncps, nrc, cncps, cncps};
+    int passo = 0;
+    for (Premuto p : sequenza) {
+        premi(p == cncps ? grafico.GroupPush3D13 : grafico.SSRibbon2);
+        const bool c = grafico.GroupPush3D13.Value(), n = grafico.SSRibbon2.Value();
+        SCOPED_TRACE(std::to_string(++passo) + (c ? " CNCPS" : "") + (n ? " NRC" : ""));
+        ASSERT_TRUE(boxes->finiti());
+        ASSERT_FALSE(c && n);
+        EXPECT_EQ(n_righe_modello, c ? 30 : 0);
+        if (c || n) {
+            EXPECT_GT(apporto(187), 500);
+            EXPECT_GT(valore("Latte permesso da PM kg/d"), 0);
+            EXPECT_GT(valore("Latte permesso da ENl kg/d"), 0);
+        } else {
+            EXPECT_TRUE(assente("Latte permesso da PM kg/d"));
+        }
+        if (c) {
+            EXPECT_GT(valore("Metano g/d (Pitt 1996)"), 0);
+            for (const char* pH : {"pH rumine (Pitt 1996)", "pH rumine (papille x 2.3)(Pitt 1996)"}) {
+                EXPECT_GE(valore(pH), 5) << pH;
+                EXPECT_LE(valore(pH), 7) << pH;
+            }
+            EXPECT_GE(valore(" Acidità ruminale mEq/l (Pitt 1996)"), 0);
+            EXPECT_GT(valore(" Cap.tamp.rumine mEq/l (Pitt 1996)"), 0);
+            // The bacteria's rows, 29 and 30 of the model: masses, never negative.
+            for (int k : {29, 30}) EXPECT_GT(apporti[static_cast<std::size_t>(n_param_raz + k)], 0) << k;
+        } else {
+            for (const char* r : rumine) EXPECT_TRUE(assente(r)) << r;
+        }
+        if (p == cncps && c && passo > 1 && sequenza[passo - 2] == nrc) {
+            // The grid scrolled to its rumen rows, as a user looks at them.
+            auto* t = qobject_cast<QTableWidget*>(renderer->widget(grafico.Grid2));
+            ASSERT_NE(t, nullptr);
+            t->scrollTo(t->model()->index(23, 0));
+            foto("scenario_3_indicatori_cncps.png");
+        }
+    }
+}
+
+// The score with neither model on: the metabolizable protein that no model
+// computed is left out, as if its parameter were absent; with CNCPS on it
+// counts again.
+TEST_F(Modelli, PunteggioSenzaModello) {
+    razione_da_latte();
+    quantita({{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.GroupPush3D12);  // "Rz"
+    premi(MDIalimenti.Option3);    // the panel's ration commands
+    ASSERT_EQ(MDIalimenti.Command4.Caption(), "Analizza");
+    auto analizza = [&] {
+        boxes->si_no("Punteggio", ui::risposta_no);
+        premi(MDIalimenti.Command4);  // "Analizza"
+        EXPECT_TRUE(boxes->finiti());
+        return boxes->mostrati.back().testo;
+    };
+    const std::string senza = analizza();
+    EXPECT_EQ(senza.find(" di PM"), std::string::npos) << senza;
+    premi(grafico.GroupPush3D13);
+    ASSERT_TRUE(grafico.GroupPush3D13.Value());
+    ASSERT_GT(apporto(187), 0);
+    // Both scores given: the rule counts again with its model.
+    const std::string con = analizza();
+    auto punteggio = [](const std::string& t) {
+        const std::size_t a = t.find("Punteggio : ");
+        return a == std::string::npos ? -1000 : std::atoi(t.c_str() + a + 12);
+    };
+    EXPECT_GT(punteggio(senza), -1000) << senza;
+    EXPECT_GT(punteggio(con), -1000) << con;
+}
+
+// The ordinary ration of a 650 kg cow giving 35 kg, with CNCPS: its
+// bacteria find nitrogen enough, and the protein, the nitrogen balance and
+// the energy are those of such a ration.
+TEST_F(Modelli, RazioneOrdinariaConCNCPS) {
+    razione_da_latte();
+    quantita({{"MAIS-IN", "30"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.GroupPush3D12);  // "Rz"
+    premi(grafico.GroupPush3D13);
+    ASSERT_TRUE(grafico.GroupPush3D13.Value());
+    EXPECT_TRUE(boxes->finiti());
+    ui::Grid& g = grafico.Grid1;
+    EXPECT_NEAR(apporti[1], 21.4, 1.5);
+    EXPECT_NEAR(apporto(2) / apporti[1] / 10, 15.4, 1.5);  // crude protein, % of the dry matter
+    EXPECT_EQ(g.TextMatrix(12, 1), "");
+    EXPECT_EQ(g.TextMatrix(11, 0), "Bilancio N");
+    const std::string bilancio = g.TextMatrix(11, 1);
+    ASSERT_TRUE(bilancio.ends_with(" g/d")) << bilancio;
+    const double n = numero(bilancio.substr(0, bilancio.size() - 4));
+    EXPECT_GE(n, 20);
+    EXPECT_LE(n, 80);
+    EXPECT_GE(apporto(187), 2200);
+    EXPECT_LE(apporto(187), 2700);
+    EXPECT_EQ(g.TextMatrix(37, 0), "TDN  % ss");
+    const double tdn = numero(g.TextMatrix(37, 1));
+    EXPECT_GE(tdn, 70);
+    EXPECT_LE(tdn, 76);
+    foto("scenario_3_razione_ordinaria_cncps.png");
+}
+
+}  // namespace
+}  // namespace mangora::test
