@@ -80,7 +80,9 @@ def integrale(f, n=3050):
 
 
 def curve_latte(limite):
-    latte305 = limite * 100 * 305 / 365
+    # A cow of the class gives the class bound in quintals in her 305-day
+    # lactation: 90 q, 9000 kg.
+    latte305 = limite * 100
     altre = latte305 / (QUOTA_PRIMIPARE * RAPPORTO_PRIMIPARE + 1 - QUOTA_PRIMIPARE)
     resa = {1: altre * RAPPORTO_PRIMIPARE, 2: altre}
     coef = []

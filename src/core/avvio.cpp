@@ -1,6 +1,7 @@
 #include "core/avvio.h"
 
 #include "core/avvisi.h"
+#include "core/cartella_in_uso.h"
 #include "core/collegamenti.h"
 #include "core/database_alimenti.h"
 #include "core/impostazioni.h"
@@ -18,6 +19,7 @@
 #include "parameters/stato.h"
 #include "platform/file_testo.h"
 #include "platform/percorsi.h"
+#include "platform/ui/ambiente.h"
 #include "printing/impparstmp.h"
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
@@ -48,6 +50,8 @@ void Main() {
     proteggi("Main", [] {
         Internet.Show();
         leggiset();
+        if (!prendi_cartella_programma()) ui::End();
+        togli_file_temporanei();
         if (!esiste_file(dir_programma + "ord_par.cop")) {
             Copia_file_bmp();
             salvaset();

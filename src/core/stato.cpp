@@ -8,6 +8,7 @@ void azzera_stato_core() {
     nrec_corrente = 0;
     modo_inser_formula = 0;
     dir_programma.clear();
+    blocco_cartella.lascia();
     for (auto* t : {&percorso_db_salvato, &file_razioni, &file_formule, &font_stampa_nome, &font_stampa_dim,
                     &nome_ditta, &localita, &nome_utente})
         t->clear();

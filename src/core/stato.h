@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/blocco_file.h"
 #include "platform/db/db.h"
 
 namespace mangora {
@@ -19,6 +20,10 @@ inline std::int16_t modo_inser_formula = 0;
 
 // The program folder with its trailing separator: prefix of every working file.
 inline std::string dir_programma;
+
+// The lock of the program folder, held for the run: one copy of the program
+// per folder.
+inline BloccoFile blocco_cartella;
 
 // Settings of the file "set-KZ", one per line, in the order of the file.
 inline std::string percorso_db_salvato;  // feed database of the last run

@@ -105,6 +105,34 @@ std::vector<std::string> stringhe(sqlite3* c, const std::string& sql, const std:
     return r;
 }
 
+// The tables of a file in order of creation, without SQLite's own.
+std::vector<std::string> tabelle_di(sqlite3* c) {
+    return stringhe(
+        c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid", {});
+}
+
+// A compacted copy, before it may replace its source: it passes SQLite's
+// integrity check and holds each table of the source with as many rows. A
+// copy that another writer cut short or emptied would otherwise take the
+// place of a good file.
+void verifica_copia(const std::string& sorgente, const std::string& copia) {
+    using Connessione = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+    try {
+        verifica_file_database(copia);
+        Connessione c(connetti(copia, Apertura::lettura), &sqlite3_close_v2);
+        Connessione s(connetti(sorgente, Apertura::lettura), &sqlite3_close_v2);
+        if (stringhe(c.get(), "PRAGMA integrity_check", {}) != std::vector<std::string>{"ok"})
+            throw Errore(err::database_danneggiato);
+        for (const std::string& t : tabelle_di(s.get())) {
+            const std::string conta = "SELECT count(*) FROM " + quota(t);
+            if (stringhe(c.get(), conta, {}) != stringhe(s.get(), conta, {})) throw Errore(err::database_danneggiato);
+        }
+    } catch (const Errore&) {
+        throw Errore(err::database_danneggiato,
+                     "La copia compattata di \"" + sorgente + "\" non è integra: il file non è stato sostituito.");
+    }
+}
+
 // A field the engine could define: a valid name, a text size from 1 to 255.
 void verifica_campo(const DefCampo& c) {
     verifica_nome(c.nome);
@@ -243,6 +271,9 @@ void Database::compatta(const std::string& sorgente, const std::string& destinaz
         esegui_sql(c, "COMMIT");
         esegui_sql(c, "DETACH DATABASE sorgente");
         sqlite3_close_v2(c);
+        c = nullptr;
+        if (prova_copia_compattata) prova_copia_compattata(destinazione);
+        verifica_copia(sorgente, destinazione);
     } catch (...) {
         sqlite3_close_v2(c);
         fs::remove(destinazione, ec);
@@ -339,11 +370,7 @@ long Database::esegui(const std::string& sql, const std::vector<Valore>& paramet
     return static_cast<long>(sqlite3_total_changes64(d.conn) - prima);
 }
 
-std::vector<std::string> Database::tabelle() const {
-    return stringhe(stato(s_).conn,
-                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid",
-                    {});
-}
+std::vector<std::string> Database::tabelle() const { return tabelle_di(stato(s_).conn); }
 
 bool Database::esiste_tabella(std::string_view nome) const {
     return nome_tabella(stato(s_).conn, nome) == nome;

@@ -18,6 +18,7 @@
 // the disk, so a plain copy of a closed or open file is whole. Files come
 // from outside: their triggers and views may use only harmless functions.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -193,6 +194,9 @@ public:
     static Database crea(const std::string& percorso);
     // Copies the tables and indexes of `sorgente` (closed) into a new file
     // `destinazione`, rows in stored order; views and triggers stay behind.
+    // The copy is then checked (it reads whole, each table of the source is
+    // there with as many rows); a copy that fails is removed and the error
+    // says so, so that no caller puts it in the place of the source.
     static void compatta(const std::string& sorgente, const std::string& destinazione);
     // Checks a database file and rebuilds its indexes.
     static void ripara(const std::string& percorso);
@@ -241,6 +245,10 @@ private:
     static Database apri_file(const std::string& percorso, bool sola_lettura);
     std::shared_ptr<Stato> s_;
 };
+
+// For tests: runs with the path of a compacted copy once it is written,
+// before it is checked; what it does stands for another writer on the copy.
+inline std::function<void(const std::string&)> prova_copia_compattata;
 
 inline Database apri(const std::string& percorso) { return Database::apri(percorso); }
 inline Database crea(const std::string& percorso) { return Database::crea(percorso); }
