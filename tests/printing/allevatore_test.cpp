@@ -254,9 +254,9 @@ TEST_F(Allevatore, RegolaOgniTreAlimenti) {
     }
 }
 
-// The name column is as wide as the widest name, and the blank before a
-// name counts: the widest loses its last letter, a shorter one is followed
-// by stops up to the column's end.
+// The name column is as wide as the widest name with the blank before it:
+// the widest is printed whole, a shorter one is followed by stops up to the
+// column's end.
 TEST_F(Allevatore, NomiTagliatiAllaColonna) {
     r.quantita({{fieno, 8}, {orzo, 4}, {avena, 3}});
     stampa();
@@ -270,8 +270,8 @@ TEST_F(Allevatore, NomiTagliatiAllaColonna) {
     const auto* lungo = r.testo(" " + Left(piu_lungo, 20));
     const auto* corto = r.testo(" " + Left(piu_corto, 20));
     ASSERT_TRUE(lungo && corto);
-    EXPECT_EQ(lungo->testo, " " + Left(piu_lungo, Len(piu_lungo) - 1));
-    EXPECT_EQ(corto->testo, " " + piu_corto + std::string(Len(piu_lungo) - Len(piu_corto) - 1, '.'));
+    EXPECT_EQ(lungo->testo, " " + piu_lungo);
+    EXPECT_EQ(corto->testo, " " + piu_corto + std::string(Len(piu_lungo) - Len(piu_corto), '.'));
 }
 
 // The indicator grid on the sheet's columns: from its first selected row,
