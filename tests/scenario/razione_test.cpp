@@ -261,8 +261,8 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     premi(Impparstmp.Command3);  // "Stampa"
     print::imposta_file_pdf("");
     EXPECT_TRUE(boxes->finiti());
-    std::filesystem::copy_file(pdf, cartella_uscita_test() / "scenario_5_razione.pdf",
-                               std::filesystem::copy_options::overwrite_existing);
+    copia_in_uscita(pdf, "scenario_5_razione.pdf");
+    for (const std::string& d : difetti_impaginazione(pdf)) ADD_FAILURE() << d;
     const std::string testo = testo_pdf(pdf);
     EXPECT_NE(testo.find("Gruppo : Vacche alta"), std::string::npos) << testo;
     // Each feed's row: its name, then as fed, dry matter, wagon, share, and
