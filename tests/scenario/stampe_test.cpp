@@ -52,6 +52,15 @@ protected:
             aspetta();
         };
     }
+    // "Nuova razione" of the launcher; a group of lactating cows.
+    void nuova_razione(const std::string& gruppo) {
+        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+        premi(Internet.Command8);
+        boxes->input_box("nome del nuovo gruppo", gruppo);
+        scegli(MDIalimenti.Combo1, 1);
+        ASSERT_TRUE(boxes->finiti());
+        ASSERT_EQ(modo_lavoro, 8);
+    }
     // The row of a feed in a printed text: its first characters, the ones
     // a name column keeps however narrow.
     static std::string riga_di(const std::string& testo, const std::string& nome) {
@@ -65,12 +74,9 @@ protected:
 // found in the search window and their quantities typed: the ration's
 // reports, one after the other.
 TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
+    nuova_razione("Vacche alta");
+    if (HasFatalFailure()) return;
     FormMDIalimenti& m = MDIalimenti;
-    boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-    premi(Internet.Command8);
-    boxes->input_box("nome del nuovo gruppo", std::string("Vacche alta"));
-    scegli(m.Combo1, 1);
-    ASSERT_TRUE(boxes->finiti());
     voce("Edita_fabbisogni")->trigger();
     aspetta();
     ASSERT_EQ(modo_lavoro, 5);
@@ -163,15 +169,7 @@ TEST_F(Stampe, CertificatoDiUnAlimentoSpedito) {
     aspetta();
     ASSERT_EQ(modo_lavoro, 2);
     ASSERT_TRUE(Ricerca.Visible());
-    for (auto [riga, valore] : {std::pair{2, "C.FDE.FARINE ESTR."}, std::pair{1, "SOIA"}}) {
-        clic_cella(Ricerca.Grid1, riga, 2, true);
-        ASSERT_TRUE(Ricerca.Combo2.Visible());
-        scegli(Ricerca.Combo2, indice_di(Ricerca.Combo2, valore));
-    }
-    premi(Ricerca.Command1);  // "Cerca "
-    int riga = 0;
-    for (int r = 3; r < Ricerca.Grid3.Rows() && riga == 0; ++r)
-        if (Ricerca.Grid3.TextMatrix(r, 0) == "32") riga = r;
+    const int riga = riga_trovata({"C.FDE.FARINE ESTR.", "SOIA", 32});
     ASSERT_GT(riga, 0);
     boxes->si_no("Vuoi visualizzare l'alimento per la correzione?", ui::risposta_si);
     clic_cella(Ricerca.Grid3, riga, 0, false);
@@ -199,12 +197,8 @@ TEST_F(Stampe, CertificatoDiUnAlimentoSpedito) {
 // names it; the printer dialog of "Imposta Stampante" offers the same name.
 TEST_F(Stampe, SenzaStampanteUnFileNuovoPerOgniStampa) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "una stampante è installata";
-    FormMDIalimenti& m = MDIalimenti;
-    boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-    premi(Internet.Command8);
-    boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
-    scegli(m.Combo1, 1);
-    ASSERT_TRUE(boxes->finiti());
+    nuova_razione("Vacche");
+    if (HasFatalFailure()) return;
     std::vector<std::string> file;
     const std::regex nome(R"(stampa-\d{8}-\d{6}(-\d+)?\.pdf)");
     for (int volta = 1; volta <= 2; ++volta) {
