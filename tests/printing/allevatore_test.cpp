@@ -369,6 +369,25 @@ TEST_F(Allevatore, FoglioSuPiuPagine) {
     EXPECT_EQ(r.testo(" Totali")->pagina, 2);
 }
 
+// At a size where the whole names leave the ten numbers too little room,
+// the names give way, cut with "…" and no shorter than twelve characters:
+// no question, every number of the sheet inside the right margin.
+TEST_F(Allevatore, NomiCedonoAiNumeri) {
+    r.quantita({{fieno, 8}, {orzo, 4}, {avena, 3}});
+    font_stampa_dim = "14";
+    stampa();
+    const double destra = Printer.Width() - margine_destro * 56.7;
+    for (int s : {fieno, orzo, avena}) {
+        const std::string& nome = nomi_alim[static_cast<std::size_t>(s)];
+        const auto* etichetta = r.testo(" " + Left(nome, caratteri_nome_minimi));
+        ASSERT_NE(etichetta, nullptr) << nome;
+        EXPECT_TRUE(std::string_view(etichetta->testo).ends_with("…")) << etichetta->testo;
+        EXPECT_LT(Len(etichetta->testo), 1 + Len(nome)) << etichetta->testo;
+    }
+    for (const auto& t : r.stampa->testi)
+        if (t.documento == r.stampa->documenti_iniziati) EXPECT_LE(t.x + Printer.TextWidth(t.testo), destra) << t.testo;
+}
+
 // A narrow column asks about the font: Cancel ends the document after the
 // heading and keeps the report kind; an error ends the document as well and
 // the pointer comes back.

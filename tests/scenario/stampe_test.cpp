@@ -132,6 +132,13 @@ TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
     });
     EXPECT_NE(gruppo.find("Vacche alta"), std::string::npos) << gruppo;
     EXPECT_NE(gruppo.find("650"), std::string::npos) << gruppo;
+
+    // Every scenario's printed report kept so far reads as well as these.
+    for (const auto& f : std::filesystem::directory_iterator(cartella_uscita_test())) {
+        const std::string nome = f.path().filename().string();
+        if (nome.rfind("scenario_", 0) != 0 || f.path().extension() != ".pdf") continue;
+        for (const std::string& d : difetti_impaginazione(f.path().string())) ADD_FAILURE() << nome << ": " << d;
+    }
 }
 
 // A formula of five raw materials in percent: its extended report.
