@@ -68,17 +68,13 @@ public:
             teste_[static_cast<std::size_t>(k + 7)] = numero_locale(capi);
             unita_[static_cast<std::size_t>(k + 7)] = "kg tq";
         }
-        Wn_ = larghezza_nomi_alimenti();
-        Wc_ = (p_.larg_utile - Wn_) / 10;
-        const double campione = Printer.TextWidth("999999");
-        if (Wc_ < campione) {
-            if (avviso_ok_annulla("Dimensione carattere eccessiva per stampare correttamente i dati. Procedere?",
-                                  "Avviso") != ui::risposta_ok) {
-                Printer.EndDoc();
-                return false;
-            }
-            Wc_ = campione;
+        const std::optional<ColonneAlimenti> colonne = colonne_alimenti_o_domanda(p_, 10, "999999");
+        if (!colonne) {
+            Printer.EndDoc();
+            return false;
         }
+        Wn_ = colonne->nomi;
+        Wc_ = colonne->colonna;
         MDIalimenti.GroupPush3D7.Value(false);
 
         Printer.CurrentX(p_.sin_pagina);

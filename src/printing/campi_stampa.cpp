@@ -22,6 +22,7 @@
 #include "platform/numeri.h"
 #include "platform/print/stampante.h"
 #include "platform/ui/dialoghi.h"
+#include "printing/intestazione.h"
 
 namespace mangora {
 
@@ -71,6 +72,7 @@ void Mdi_imposta_campi_stampa_Click(int miscela, int tipo) {
 }
 
 void Mdi_Imposta_stampante_Click() {
+    destinazione_stampa();  // the dialog offers the file a print would go to
     ui::dialoghi().stampante();
     font_stampa_nome = print::Printer.FontName();
     font_stampa_dim = testo_numero(print::Printer.FontSize());

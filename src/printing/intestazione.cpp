@@ -75,11 +75,15 @@ std::string modello() {
 
 }  // namespace
 
+void destinazione_stampa() {
+    print::imposta_cartella_senza_stampante(dir_programma);
+    Printer.avviso_file([](const std::string& file) { avviso_ok("Stampa salvata nel file:\r" + file, "Stampa"); });
+}
+
 Pagina stampa_intestazione(const std::string& tipo) {
     Pagina p;
     proteggi("stampa_intestazione", [&] {
-        // With no printer installed the report goes to this file, replaced each time.
-        print::imposta_pdf_senza_stampante(dir_programma + "stampa.pdf");
+        destinazione_stampa();
         font_stampa();
         Printer.FontBold(false);
         Printer.FontItalic(false);

@@ -14,4 +14,9 @@ namespace mangora {
 // happened; the geometry is returned all the same.
 Pagina stampa_intestazione(const std::string& tipo);
 
+// Where the prints go: with no printer installed, a new file of the
+// program folder for each print; a print written to a file ends with a box
+// that names the file.
+void destinazione_stampa();
+
 }  // namespace mangora

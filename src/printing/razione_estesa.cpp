@@ -33,10 +33,34 @@ std::vector<int> miscele_usate() {
     return usate;
 }
 
+// Measured as the label prints it, its leading blank included, so that the
+// widest name is printed whole.
 double larghezza_nomi_alimenti() {
     double l = 0;
-    for (int i = 1; i <= n_alimenti; ++i) l = std::max(l, Printer.TextWidth(nomi_alim[static_cast<std::size_t>(i)]));
+    for (int i = 1; i <= n_alimenti; ++i) l = std::max(l, Printer.TextWidth(" " + nomi_alim[static_cast<std::size_t>(i)]));
     return l;
+}
+
+std::string nome_accorciato(const std::string& nome, std::size_t caratteri) {
+    return Len(nome) > caratteri ? Left(nome, caratteri) + "…" : nome;
+}
+
+std::optional<ColonneAlimenti> colonne_alimenti(const Pagina& p, int colonne, const std::string& campione) {
+    const double intera = larghezza_nomi_alimenti(), numero = Printer.TextWidth(campione);
+    if ((p.larg_utile - intera) / colonne >= numero) return ColonneAlimenti{intera, (p.larg_utile - intera) / colonne};
+    double minima = 0;
+    for (int i = 1; i <= n_alimenti; ++i)
+        minima = std::max(minima, Printer.TextWidth(" " + nome_accorciato(nomi_alim[static_cast<std::size_t>(i)], caratteri_nome_minimi)));
+    if (p.larg_utile - colonne * numero < minima) return std::nullopt;
+    return ColonneAlimenti{p.larg_utile - colonne * numero, numero};
+}
+
+std::optional<ColonneAlimenti> colonne_alimenti_o_domanda(const Pagina& p, int colonne, const std::string& campione) {
+    if (auto c = colonne_alimenti(p, colonne, campione)) return c;
+    if (avviso_ok_annulla("Dimensione carattere eccessiva per stampare correttamente i dati. Procedere?", "Avviso") !=
+        ui::risposta_ok)
+        return std::nullopt;
+    return ColonneAlimenti{larghezza_nomi_alimenti(), Printer.TextWidth(campione)};
 }
 
 void Rapporto::ripristina_quantita() const {
@@ -62,16 +86,11 @@ bool stampa(Rapporto& r) {
     chiama_rap_stmp(r.tipo);
     if (mix_attivo == 0 && modo_formula == 0) chiama_kg_mix_scomp();
     if (mix_in_modifica == 1) vista.grafico.GroupPush3D11 = true;
-    r.larghezza_nomi = larghezza_nomi_alimenti();
     r.m = r.variante == Variante::miscela ? 0 : static_cast<int>(miscele_usate().size());
-    r.larghezza_colonna = (p.larg_utile - r.larghezza_nomi) / (6 + r.m);
-    const double campione = Printer.TextWidth("99999.99");
-    if (r.larghezza_colonna < campione) {
-        if (avviso_ok_annulla("Dimensione carattere eccessiva per stampare correttamente i dati. Procedere?",
-                              "Avviso") != ui::risposta_ok)
-            return false;
-        r.larghezza_colonna = campione;
-    }
+    const std::optional<ColonneAlimenti> colonne = colonne_alimenti_o_domanda(p, 6 + r.m, "99999.99");
+    if (!colonne) return false;
+    r.larghezza_nomi = colonne->nomi;
+    r.larghezza_colonna = colonne->colonna;
     MDIalimenti.GroupPush3D7.Value(false);
     r.quantita = Rapporto::Quantita{kg_tq, kg_ss};
 

@@ -44,10 +44,28 @@ struct Rapporto {
 // Also used by the farmer's sheet and the feed data report.
 // The mixes k with a quantity, in mix-number order, at most five.
 std::vector<int> miscele_usate();
-// The width of the widest display name of feeds 1..n_alimenti.
+// The width of the widest label " name" of feeds 1..n_alimenti.
 double larghezza_nomi_alimenti();
+// A name cut to its first `caratteri` characters and "…"; a shorter one whole.
+std::string nome_accorciato(const std::string& nome, std::size_t caratteri);
+// The fewest characters of a name that a feed table keeps.
+inline constexpr std::size_t caratteri_nome_minimi = 12;
+// The name column and the common width of `colonne` number columns of a
+// feed table, each at least as wide as `campione` printed: the widest name
+// when it leaves them room; else the names give way (so that the numbers
+// stay on the paper), down to their first twelve characters; std::nullopt
+// when even that leaves too little room.
+struct ColonneAlimenti {
+    double nomi = 0, colonna = 0;
+};
+std::optional<ColonneAlimenti> colonne_alimenti(const Pagina& p, int colonne, const std::string& campione);
+// The same; where it finds no room, the font-size question: OK gives the
+// whole names and the sample's width (the table then runs past the right
+// margin), Cancel std::nullopt.
+std::optional<ColonneAlimenti> colonne_alimenti_o_domanda(const Pagina& p, int colonne, const std::string& campione);
 // " name......" (the page's leader) cut to its longest beginning that fits
-// `larghezza` in the current font, printed at the left margin.
+// `larghezza` in the current font, printed at the left margin; a name that
+// does not fit whole is cut to its longest beginning that fits with "…".
 void stampa_etichetta(const Pagina& p, const std::string& nome, double larghezza);
 // The active group's head count: field 1 of its "classif2" row (Null: 0).
 double capi_gruppo();

@@ -26,6 +26,13 @@ using print::Printer;
 // little wider than the column; then one character at a time, so a label
 // costs a few measurements, not one per stop of the leader.
 void stampa_etichetta(const Pagina& p, const std::string& nome, double larghezza) {
+    Printer.CurrentX(p.sin_pagina);
+    if (Printer.TextWidth(" " + nome) > larghezza) {
+        std::size_t n = Len(nome);
+        while (n > 0 && Printer.TextWidth(" " + nome_accorciato(nome, n)) > larghezza) --n;
+        Printer.Print(" " + nome_accorciato(nome, n), false);
+        return;
+    }
     const std::string intera = " " + nome + p.riga_puntini;
     const double l = Printer.TextWidth(intera), punto = Printer.TextWidth(".");
     std::size_t n = Len(intera);
@@ -36,7 +43,6 @@ void stampa_etichetta(const Pagina& p, const std::string& nome, double larghezza
     // Wider letters than a stop may have been cut too far: back to the longest that fits.
     while (n < Len(intera) && Printer.TextWidth(Left(intera, n + 1)) <= larghezza) ++n;
     while (n > 0 && Printer.TextWidth(Left(intera, n)) > larghezza) --n;
-    Printer.CurrentX(p.sin_pagina);
     Printer.Print(Left(intera, n), false);
 }
 

@@ -34,10 +34,13 @@ TEST(FileSpediti, SiCaricanoSenzaMessaggi) {
     EXPECT_TRUE(d.mostrati.empty());
 
     EXPECT_EQ(print::nome_carattere_stampante, "DejaVu Sans");
-    EXPECT_EQ(print::dimensione_carattere_stampante, 10);
+    EXPECT_EQ(print::dimensione_carattere_stampante, 8);
     EXPECT_EQ(percorso_db_salvato, "");  // the database of the program folder
     EXPECT_EQ(linee_stampa, 1);
+    EXPECT_EQ(margine_sinistro, 15);
     EXPECT_EQ(margine_destro, 10);
+    EXPECT_EQ(margine_alto, 2);  // empty lines, not millimetres
+    EXPECT_EQ(margine_basso, 15);
     EXPECT_EQ(FileTesto(cartella.file("specie")).voce(), "BOVINI");
     EXPECT_EQ(rapporti_num[1], "Apporto");
     EXPECT_EQ(rapporti_den[12], "%");

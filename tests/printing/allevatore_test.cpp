@@ -254,9 +254,9 @@ TEST_F(Allevatore, RegolaOgniTreAlimenti) {
     }
 }
 
-// The name column is as wide as the widest name, and the blank before a
-// name counts: the widest loses its last letter, a shorter one is followed
-// by stops up to the column's end.
+// The name column is as wide as the widest name with the blank before it:
+// the widest is printed whole, a shorter one is followed by stops up to the
+// column's end.
 TEST_F(Allevatore, NomiTagliatiAllaColonna) {
     r.quantita({{fieno, 8}, {orzo, 4}, {avena, 3}});
     stampa();
@@ -270,8 +270,8 @@ TEST_F(Allevatore, NomiTagliatiAllaColonna) {
     const auto* lungo = r.testo(" " + Left(piu_lungo, 20));
     const auto* corto = r.testo(" " + Left(piu_corto, 20));
     ASSERT_TRUE(lungo && corto);
-    EXPECT_EQ(lungo->testo, " " + Left(piu_lungo, Len(piu_lungo) - 1));
-    EXPECT_EQ(corto->testo, " " + piu_corto + std::string(Len(piu_lungo) - Len(piu_corto) - 1, '.'));
+    EXPECT_EQ(lungo->testo, " " + piu_lungo);
+    EXPECT_EQ(corto->testo, " " + piu_corto + std::string(Len(piu_lungo) - Len(piu_corto), '.'));
 }
 
 // The indicator grid on the sheet's columns: from its first selected row,
@@ -367,6 +367,25 @@ TEST_F(Allevatore, FoglioSuPiuPagine) {
         EXPECT_EQ(volte, 1) << nomi_alim[static_cast<std::size_t>(s)];
     }
     EXPECT_EQ(r.testo(" Totali")->pagina, 2);
+}
+
+// At a size where the whole names leave the ten numbers too little room,
+// the names give way, cut with "…" and no shorter than twelve characters:
+// no question, every number of the sheet inside the right margin.
+TEST_F(Allevatore, NomiCedonoAiNumeri) {
+    r.quantita({{fieno, 8}, {orzo, 4}, {avena, 3}});
+    font_stampa_dim = "14";
+    stampa();
+    const double destra = Printer.Width() - margine_destro * 56.7;
+    for (int s : {fieno, orzo, avena}) {
+        const std::string& nome = nomi_alim[static_cast<std::size_t>(s)];
+        const auto* etichetta = r.testo(" " + Left(nome, caratteri_nome_minimi));
+        ASSERT_NE(etichetta, nullptr) << nome;
+        EXPECT_TRUE(std::string_view(etichetta->testo).ends_with("…")) << etichetta->testo;
+        EXPECT_LT(Len(etichetta->testo), 1 + Len(nome)) << etichetta->testo;
+    }
+    for (const auto& t : r.stampa->testi)
+        if (t.documento == r.stampa->documenti_iniziati) EXPECT_LE(t.x + Printer.TextWidth(t.testo), destra) << t.testo;
 }
 
 // A narrow column asks about the font: Cancel ends the document after the

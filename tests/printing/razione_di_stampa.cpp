@@ -6,15 +6,18 @@
 #include <cmath>
 #include <map>
 
+#include "core/impostazioni.h"
 #include "core/stato.h"
 #include "engine/razione.h"
 #include "engine/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
 #include "parameters/stato.h"
+#include "platform/file_testo.h"
 #include "platform/numeri.h"
 #include "platform/numeri_locale.h"
 #include "platform/print/caratteri_stampante.h"
+#include "printing/sezioni_razione.h"
 #include "sets/alimenti_set.h"
 #include "sets/chiavi_set.h"
 #include "sets/stato.h"
@@ -47,6 +50,17 @@ RazioneDiStampa::RazioneDiStampa(std::vector<int> alimenti) : nrec(std::move(ali
     MDIalimenti.GroupPush3D3.Value(false);
     MDIalimenti.GroupPush3D3.Value(true);
     print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans"});
+    // The print settings the tests' positions are worked out for: 10 points,
+    // 15 empty lines on top, every column of the extended parameter tables.
+    font_stampa_dim = "10";
+    font_stampa();
+    margine_alto = 15;
+    for (const char* lista : {"stmp_re", "stmp_me"}) {
+        std::vector<std::string> righe;
+        for (int codice = 1; codice <= 12; ++codice) righe.push_back(std::to_string(codice));
+        righe.push_back("0");
+        scrivi_righe(dir_programma + lista, righe);
+    }
     EXPECT_EQ(modo_lavoro, 8);
     EXPECT_EQ(n_alimenti, static_cast<int>(nrec.size()));
     EXPECT_TRUE(d.finiti());
@@ -93,14 +107,15 @@ void RazioneDiStampa::limiti(const std::string& riga, const std::vector<std::pai
 }
 
 std::vector<std::string> RazioneDiStampa::celle_alimento(const std::string& nome, int m) const {
-    // The label may be cut to the name column: its first characters find it.
-    const print::TestoStampato* etichetta = testo(" " + Left(nome, 20));
+    // The label may be cut to the name column: the characters it keeps find it.
+    const print::TestoStampato* etichetta = testo(" " + Left(nome, caratteri_nome_minimi));
     if (!etichetta) return {};
-    double nw = 0;
-    for (int i = 1; i <= n_alimenti; ++i) nw = std::max(nw, print::Printer.TextWidth(nomi_alim[static_cast<std::size_t>(i)]));
     const double sin = margine_sinistro * 56.7;
-    const double larg = print::Printer.Width() - (margine_sinistro + margine_destro) * 56.7;
-    const double cw = std::max((larg - nw) / (6 + m), print::Printer.TextWidth("99999.99"));
+    Pagina pagina;
+    pagina.larg_utile = print::Printer.Width() - (margine_sinistro + margine_destro) * 56.7;
+    // Where not even the names' giving way makes room, the whole names and the sample's width.
+    const auto [nw, cw] = colonne_alimenti(pagina, 6 + m, "99999.99")
+                              .value_or(ColonneAlimenti{larghezza_nomi_alimenti(), print::Printer.TextWidth("99999.99")});
     std::vector<std::string> celle(static_cast<std::size_t>(7 + m));
     for (const auto& t : stampa->testi) {
         if (t.documento != stampa->documenti_iniziati || t.pagina != etichetta->pagina || t.y != etichetta->y ||

@@ -3,7 +3,9 @@
 // new ration set with the group "Vacche" (first category), shipped feeds
 // put into it and the ration workspace open with "Registra razione" down
 // (the quantities are stored); the printer records what it
-// is given and knows the font "DejaVu Sans". The decimal sign is ".".
+// is given and knows the font "DejaVu Sans" (printing at 10 points with 15
+// lines on top and every column in the extended parameter tables). The
+// decimal sign is ".".
 // Helpers read the recorded report. The default feeds have short names
 // (oat hay, barley and oat grain), so the feed table fits the page.
 #include <string>

@@ -81,9 +81,11 @@ TEST(StampaPdf, RazioneEstesaDallaFinestraDiStampa) {
     ASSERT_EQ(w.Check2.Caption(), nome_par[2][2]);  // crude protein
     w.Check2.Value(0);
     w.Check2.Value(1);
-    r.d.si_no("tabella 'vis2'", ui::risposta_no);
+    // The print ends naming the file it went to.
+    r.d.si_no("tabella 'vis2'", ui::risposta_no).ok("Stampa salvata nel file:\r" + pdf);
     w.Command3.Click();
     EXPECT_TRUE(r.d.finiti());
+    EXPECT_EQ(r.d.mostrati.back().titolo, "Stampa");
     EXPECT_FALSE(w.Visible());
     print::imposta_file_pdf("");
 
@@ -147,7 +149,7 @@ TEST(StampaPdf, FoglioAllevatoreECertificato) {
     font_stampa_dim = "8";  // the sheet's ten columns beside the names, without the font question
     const std::string foglio = r.cartella.file("allevatore.pdf");
     print::imposta_file_pdf(foglio);
-    r.d.ok_annulla("Stampa estesa <", ui::risposta_ok).input_box("Step capi", "5").si_no("tabella 'vis2'", ui::risposta_no);
+    r.d.ok_annulla("Stampa estesa <", ui::risposta_ok).input_box("Step capi", "5").si_no("tabella 'vis2'", ui::risposta_no).ok(foglio);
     MDIalimenti.Stampa_allevatore.Click();
     EXPECT_TRUE(r.d.finiti());
 
@@ -185,7 +187,7 @@ TEST(StampaPdf, FoglioAllevatoreECertificato) {
     FormImpparstmp& w = Impparstmp;
     ASSERT_TRUE(w.Visible());
     w.Option8.Value(true);
-    r.d.ok_annulla("Stampa certificato dell'alimento", ui::risposta_ok);
+    r.d.ok_annulla("Stampa certificato dell'alimento", ui::risposta_ok).ok(certificato);
     w.Command3.Click();
     EXPECT_TRUE(r.d.finiti());
     EXPECT_FALSE(w.Visible());

@@ -12,6 +12,7 @@
 #include "platform/numeri.h"
 #include "platform/print/stampante.h"
 #include "printing/razione_estesa.h"
+#include "printing/sezioni_razione.h"
 #include "razione_di_stampa.h"
 #include "sets/stato.h"
 
@@ -73,26 +74,54 @@ TEST(TabellaAlimenti, RazioneConMiscele) {
     EXPECT_EQ(kg_tq, prima);
 }
 
-// With six mixes in use the first five get columns and their 100.
+// With six mixes in use the first five get columns and their 100. Eleven
+// columns leave the names too little room: they give way, cut with "…",
+// and every number stays inside the right margin. At a size where even
+// twelve characters leave no room, the font-size question; OK prints the
+// whole names and the numbers past the margin.
 TEST(TabellaAlimenti, SeiMisceleCinqueColonne) {
-    test::RazioneDiStampa r;
-    const int n = n_alimenti;
-    std::vector<std::pair<int, double>> q{{r.slot(1), 5}};
-    for (int k = 1; k <= 6; ++k) {
-        r.miscela(k, {{r.slot(2), 100}});
-        q.push_back({n + k, 1});
+    struct Caso {
+        const char* dimensione;
+        bool domanda;
+    };
+    for (const Caso& c : {Caso{"10", false}, Caso{"11", true}}) {
+        SCOPED_TRACE(c.dimensione);
+        test::RazioneDiStampa r;
+        const int n = n_alimenti;
+        std::vector<std::pair<int, double>> q{{r.slot(1), 5}};
+        for (int k = 1; k <= 6; ++k) {
+            r.miscela(k, {{r.slot(2), 100}});
+            q.push_back({n + k, 1});
+        }
+        r.quantita(q);
+        font_stampa_dim = c.dimensione;
+        if (c.domanda) r.d.ok_annulla("Dimensione carattere eccessiva", ui::risposta_ok);
+        r.d.si_no("tabella 'vis2'", No);
+        stampa_razione_estesa(1);
+        EXPECT_TRUE(r.d.finiti());
+        const std::string tutto = r.tutto();
+        for (int k = 1; k <= 5; ++k) EXPECT_NE(tutto.find("Mix" + std::to_string(k) + "\n"), std::string::npos) << k;
+        EXPECT_EQ(tutto.find("Mix6\n"), std::string::npos);
+        const auto totali = r.celle_alimento("Totali", 5);
+        for (int j = 7; j <= 11; ++j) EXPECT_EQ(totali[static_cast<std::size_t>(j)], "100.00");
+        EXPECT_EQ(r.celle_alimento(nomi_alim[r.slot(2)], 5).at(11), "100.00");
+        const std::string& nome = nomi_alim[r.slot(2)];
+        const auto* etichetta = r.testo(" " + Left(nome, 12));
+        ASSERT_NE(etichetta, nullptr);
+        const double destra = print::Printer.Width() - margine_destro * 56.7;
+        double oltre = 0;
+        for (const auto& t : r.stampa->testi)
+            if (t.documento == r.stampa->documenti_iniziati && t.y == etichetta->y)
+                oltre = std::max(oltre, t.x + print::Printer.TextWidth(t.testo) - destra);
+        if (c.domanda) {
+            EXPECT_EQ(etichetta->testo.rfind(" " + nome, 0), 0u) << etichetta->testo;
+            EXPECT_GT(oltre, 0);
+        } else {
+            EXPECT_TRUE(std::string_view(etichetta->testo).ends_with("…")) << etichetta->testo;
+            EXPECT_GE(Len(etichetta->testo), 1 + caratteri_nome_minimi + 1) << etichetta->testo;
+            EXPECT_LE(oltre, 0);
+        }
     }
-    r.quantita(q);
-    // Eleven columns are narrower than a number: the table may run past the margin.
-    r.d.ok_annulla("Dimensione carattere eccessiva", ui::risposta_ok);
-    r.d.si_no("tabella 'vis2'", No);
-    stampa_razione_estesa(1);
-    const std::string tutto = r.tutto();
-    for (int k = 1; k <= 5; ++k) EXPECT_NE(tutto.find("Mix" + std::to_string(k) + "\n"), std::string::npos) << k;
-    EXPECT_EQ(tutto.find("Mix6\n"), std::string::npos);
-    const auto totali = r.celle_alimento("Totali", 5);
-    for (int j = 7; j <= 11; ++j) EXPECT_EQ(totali[static_cast<std::size_t>(j)], "100.00");
-    EXPECT_EQ(r.celle_alimento(nomi_alim[r.slot(2)], 5)[11], "100.00");
 }
 
 // A total as fed of 0 leaves column 4 empty and its total "0.00".

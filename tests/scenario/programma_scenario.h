@@ -151,17 +151,22 @@ protected:
         const char* nome;
         int nrec;
     };
+    // The row of the search window's results that shows the feed, found by
+    // its category and name chosen in the criteria's lists; 0 when none.
+    int riga_trovata(const Cercato& c) {
+        for (auto [riga, valore] : {std::pair{2, c.categoria}, std::pair{1, c.nome}}) {
+            clic_cella(Ricerca.Grid1, riga, 2, true);
+            EXPECT_TRUE(Ricerca.Combo2.Visible());
+            scegli(Ricerca.Combo2, indice_di(Ricerca.Combo2, valore));
+        }
+        premi(Ricerca.Command1);  // "Cerca "
+        for (int r = 3; r < Ricerca.Grid3.Rows(); ++r)
+            if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) return r;
+        return 0;
+    }
     void aggiungi_dalla_ricerca(std::initializer_list<Cercato> cercati) {
         for (const Cercato& c : cercati) {
-            for (auto [riga, valore] : {std::pair{2, c.categoria}, std::pair{1, c.nome}}) {
-                clic_cella(Ricerca.Grid1, riga, 2, true);
-                ASSERT_TRUE(Ricerca.Combo2.Visible());
-                scegli(Ricerca.Combo2, indice_di(Ricerca.Combo2, valore));
-            }
-            premi(Ricerca.Command1);  // "Cerca "
-            int riga = 0;
-            for (int r = 3; r < Ricerca.Grid3.Rows() && riga == 0; ++r)
-                if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) riga = r;
+            const int riga = riga_trovata(c);
             ASSERT_GT(riga, 0) << c.nome << " " << c.nrec;
             if (c.nrec == 11) foto_finestra(Ricerca, "scenario_2_ricerca.png");
             boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);

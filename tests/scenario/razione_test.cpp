@@ -255,25 +255,29 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     aspetta();
     ASSERT_TRUE(Impparstmp.Visible());
     foto_finestra(Impparstmp, "scenario_5_stampa.png");
-    // The long names of the shipped feeds: printed all the same.
-    boxes->ok_annulla("Dimensione carattere eccessiva", ui::risposta_ok).si_no("tabella 'vis1'", ui::risposta_no).si_no("tabella 'vis2'", ui::risposta_no);
+    // The long names of the shipped feeds fit with the shipped settings; the
+    // print ends naming its file.
+    boxes->si_no("tabella 'vis1'", ui::risposta_no).si_no("tabella 'vis2'", ui::risposta_no).ok(pdf);
     premi(Impparstmp.Command3);  // "Stampa"
     print::imposta_file_pdf("");
     EXPECT_TRUE(boxes->finiti());
-    std::filesystem::copy_file(pdf, cartella_uscita_test() / "scenario_5_razione.pdf",
-                               std::filesystem::copy_options::overwrite_existing);
+    copia_in_uscita(pdf, "scenario_5_razione.pdf");
+    for (const std::string& d : difetti_impaginazione(pdf)) ADD_FAILURE() << d;
     const std::string testo = testo_pdf(pdf);
     EXPECT_NE(testo.find("Gruppo : Vacche alta"), std::string::npos) << testo;
-    // Each feed's row: its name, then as fed, dry matter, wagon, share, as fed.
+    // Each feed's row: its name, then as fed, dry matter, wagon, share, and
+    // as fed and dry matter again (no mixes).
     for (int r = 1; r <= 4; ++r) {
-        const std::string nome = nomi_alim[static_cast<std::size_t>(ordine_vis[r])].substr(0, 20);
+        const std::string nome = nomi_alim[static_cast<std::size_t>(ordine_vis[r])].substr(0, 12);
         const std::size_t a = testo.find(nome);
         ASSERT_NE(a, std::string::npos) << nome << "\n" << testo;
         std::istringstream riga(testo.substr(a, testo.find('\n', a) - a));
         std::vector<std::string> parole{std::istream_iterator<std::string>(riga), {}};
-        ASSERT_GE(parole.size(), 5u) << nome;
-        EXPECT_EQ(parole[parole.size() - 5], in_locale(Format(numero(txt_maschera[2][r].Text()), 2))) << nome;
-        EXPECT_EQ(parole.back(), parole[parole.size() - 5]) << nome;
+        ASSERT_GE(parole.size(), 7u) << nome;
+        const std::size_t c1 = parole.size() - 6;
+        EXPECT_EQ(parole[c1], in_locale(Format(numero(txt_maschera[2][r].Text()), 2))) << nome;
+        EXPECT_EQ(parole[c1 + 4], parole[c1]) << nome;
+        EXPECT_EQ(parole[c1 + 5], parole[c1 + 1]) << nome;
     }
 
     // 6. "Salva" under a name, the set closed, "Esci"; a new start and

@@ -3,11 +3,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
+
+#include "support/cartella_programma.h"
 
 namespace mangora::test {
 
-std::string testo_pdf(const std::string& percorso) {
+namespace {
+
+// What pdftotext writes on its standard output for `opzione`.
+std::string pdftotext(const std::string& percorso, const char* opzione) {
     int tubo[2];
     if (pipe(tubo) != 0) throw std::runtime_error("pipe");
     const pid_t figlio = fork();
@@ -15,7 +25,7 @@ std::string testo_pdf(const std::string& percorso) {
         dup2(tubo[1], STDOUT_FILENO);
         close(tubo[0]);
         close(tubo[1]);
-        execlp("pdftotext", "pdftotext", "-layout", "-enc", "UTF-8", percorso.c_str(), "-", static_cast<char*>(nullptr));
+        execlp("pdftotext", "pdftotext", opzione, "-enc", "UTF-8", percorso.c_str(), "-", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(tubo[1]);
@@ -29,6 +39,42 @@ std::string testo_pdf(const std::string& percorso) {
     return testo;
 }
 
+struct Parola {
+    double x1, y1, x2, y2;
+    std::string testo;
+};
+
+struct Pagina {
+    double larghezza, altezza;
+    std::vector<Parola> parole;
+};
+
+// pdftotext -bbox writes each page and each word on a line of its own.
+std::vector<Pagina> parole_pdf(const std::string& percorso) {
+    static const std::regex pagina(R"x(<page width="([0-9.]+)" height="([0-9.]+)">)x");
+    static const std::regex parola(
+        R"x(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)x");
+    std::vector<Pagina> pagine;
+    std::istringstream html(pdftotext(percorso, "-bbox"));
+    std::smatch m;
+    for (std::string riga; std::getline(html, riga);) {
+        if (std::regex_search(riga, m, pagina)) pagine.push_back({std::stod(m[1]), std::stod(m[2]), {}});
+        else if (!pagine.empty() && std::regex_search(riga, m, parola))
+            pagine.back().parole.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
+    return pagine;
+}
+
+// A word of digits with more than one decimal sign between them.
+bool numeri_attaccati(const std::string& parola) {
+    static const std::regex numero(R"(-?[0-9]+([.,][0-9]+){2,})");
+    return std::regex_match(parola, numero);
+}
+
+}  // namespace
+
+std::string testo_pdf(const std::string& percorso) { return pdftotext(percorso, "-layout"); }
+
 std::vector<std::string> pagine_pdf(const std::string& percorso) {
     const std::string testo = testo_pdf(percorso);
     std::vector<std::string> pagine;
@@ -36,6 +82,47 @@ std::vector<std::string> pagine_pdf(const std::string& percorso) {
     for (std::size_t fine; (fine = testo.find('\f', inizio)) != std::string::npos; inizio = fine + 1)
         pagine.push_back(testo.substr(inizio, fine - inizio));
     return pagine;
+}
+
+}  // namespace mangora::test
+
+namespace mangora::test {
+
+std::vector<std::string> difetti_impaginazione(const std::string& percorso) {
+    constexpr double cinque_mm = 5 / 25.4 * 72;  // in points, the unit of pdftotext
+    std::vector<std::string> difetti;
+    const std::vector<Pagina> pagine = parole_pdf(percorso);
+    if (pagine.empty()) difetti.push_back("nessuna pagina");
+    for (std::size_t p = 0; p < pagine.size(); ++p) {
+        const Pagina& pg = pagine[p];
+        const std::string dove = "pagina " + std::to_string(p + 1) + ": ";
+        for (const Parola& w : pg.parole) {
+            if (w.x2 > pg.larghezza - cinque_mm) difetti.push_back(dove + "\"" + w.testo + "\" nel margine destro");
+            if (w.y2 > pg.altezza - cinque_mm) difetti.push_back(dove + "\"" + w.testo + "\" nel margine basso");
+            if (numeri_attaccati(w.testo)) difetti.push_back(dove + "numeri attaccati \"" + w.testo + "\"");
+        }
+        // Words of one line: the same top, give or take a tenth of a point.
+        for (std::size_t i = 0; i < pg.parole.size(); ++i)
+            for (std::size_t j = i + 1; j < pg.parole.size(); ++j) {
+                const Parola &a = pg.parole[i], &b = pg.parole[j];
+                if (std::abs(a.y1 - b.y1) > 0.1) continue;
+                if (std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > 0.5)
+                    difetti.push_back(dove + "\"" + a.testo + "\" e \"" + b.testo + "\" sovrapposte");
+            }
+        if (p == 0 && !pg.parole.empty()) {
+            double alto = pg.altezza;
+            for (const Parola& w : pg.parole) alto = std::min(alto, w.y1);
+            if (alto > pg.altezza / 5) difetti.push_back(dove + "il testo comincia sotto il primo quinto");
+        }
+    }
+    return difetti;
+}
+
+void copia_in_uscita(const std::string& percorso, const std::string& nome) {
+    const std::filesystem::path cartella = cartella_uscita_test();
+    const std::filesystem::path provvisorio = cartella / (".in_copia_" + std::to_string(::getpid()) + "_" + nome);
+    std::filesystem::copy_file(percorso, provvisorio, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(provvisorio, cartella / nome);
 }
 
 }  // namespace mangora::test

@@ -84,8 +84,10 @@ void crea_tabella_definizione(db::Database& d, const std::string& nome) {
     indice(d, nome, "nome_param", {"nome_param"});
 }
 
-void azzera_selezioni_stampa(db::Recordset& t) {
-    for (int k = 0; k <= 14; ++k) t(std::to_string(k)) = Valore(0);
+// The working print flag "0" and the flags of the 14 feed categories: all
+// set for a parameter of the default certificate, all clear otherwise.
+void selezioni_stampa(db::Recordset& t, bool certificato) {
+    for (int k = 0; k <= 14; ++k) t(std::to_string(k)) = Valore(certificato ? 1 : 0);
 }
 
 void scrivi_param_class(db::Database& d, const dati::Catalogo& c) {
@@ -96,7 +98,7 @@ void scrivi_param_class(db::Database& d, const dati::Catalogo& c) {
         t("nome_param") = Valore(p.nome);
         t("n") = Valore(p.n);
         t("nome_abbr") = Valore(p.abbr);
-        azzera_selezioni_stampa(t);
+        selezioni_stampa(t, p.certificato);
         t.update();
     }
 }
@@ -109,8 +111,9 @@ void scrivi_param(db::Database& d, const std::string& nome, const std::vector<da
     for (int n = 1; n <= 100; ++n) {
         t.add_new();
         t("n") = Valore(n);
-        azzera_selezioni_stampa(t);
-        if (n <= static_cast<int>(parametri.size())) {
+        const bool attivo = n <= static_cast<int>(parametri.size());
+        selezioni_stampa(t, attivo && parametri[n - 1].certificato);
+        if (attivo) {
             const dati::Parametro& p = parametri[n - 1];
             t("nome_param") = Valore(p.nome);
             t("unita") = Valore(p.unita);

@@ -239,6 +239,23 @@ std::vector<int> codici(const std::string& testo, const std::string& dove) {
     return risultato;
 }
 
+namespace {
+
+// The parameters of the default certificate, by abbreviation.
+void segna_certificato(Catalogo& c, const fs::path& file) {
+    for (const std::string& abbr : leggi_elenco(file)) {
+        bool trovato = false;
+        for (ParametroClasse& p : c.classe)
+            if (p.abbr == abbr) trovato = p.certificato = true;
+        for (int k = 2; k <= 4; ++k)
+            for (Parametro& p : c.tipo[k])
+                if (p.abbr == abbr) trovato = p.certificato = true;
+        if (!trovato) errore(file.string(), "nessun parametro ha il nome breve " + abbr);
+    }
+}
+
+}  // namespace
+
 Catalogo leggi_catalogo(const fs::path& sorgenti) {
     Catalogo c;
     const fs::path cartella = sorgenti / "parametri";
@@ -252,6 +269,7 @@ Catalogo leggi_catalogo(const fs::path& sorgenti) {
         for (const Parametro& p : c.tipo[k])
             if (!usati.insert(p.abbr).second)
                 errore(cartella.string(), "nome breve ripetuto fra input, puri e calcolati: " + p.abbr);
+    segna_certificato(c, cartella / "certificato.txt");
     return c;
 }
 

@@ -36,6 +36,7 @@ struct ParametroClasse {
     std::string abbr, nome;
     bool data = false;   // the date field; all others are text
     int dimensione = 0;  // characters of the text field
+    bool certificato = false;  // printed in a feed's certificate unless the user chooses
 };
 
 struct Parametro {
@@ -44,6 +45,7 @@ struct Parametro {
     int esp_alim = 0, esp_concentr = 0;
     std::optional<double> min, max;
     std::vector<int> maxinp;
+    bool certificato = false;
 };
 
 // Kinds 2 (input), 3 (pure), 4 (calculated): parameter n at index n - 1.

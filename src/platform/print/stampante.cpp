@@ -73,7 +73,8 @@ void Stampante::EndDoc() {
     x_ = y_ = 0;
     if (!aperto_) return;
     aperto_ = false;
-    dispositivo().fine_documento();
+    const std::string file = dispositivo().fine_documento();
+    if (!file.empty() && avviso_file_) avviso_file_(file);
 }
 
 std::string numero_stampato(double v) { return (v < 0 ? "" : " ") + numero_locale(v) + " "; }

@@ -15,6 +15,8 @@
 // What the printer draws on is a device: the system's default printer, or
 // a PDF file when the system has no printer or a file is asked for, or a
 // recording that keeps every text and line for tests.
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,7 +37,8 @@ public:
     virtual void testo(double x, double y, const ui::Carattere& c, const std::string& testo) = 0;
     virtual void linea(double x1, double y1, double x2, double y2) = 0;
     virtual void nuova_pagina() = 0;
-    virtual void fine_documento() = 0;
+    // Ends the document; the file it was written to, "" for a printer.
+    virtual std::string fine_documento() = 0;
 };
 
 class Stampante {
@@ -74,6 +77,8 @@ public:
     void EndDoc();
     // True between the first thing drawn and EndDoc.
     bool documento_aperto() const { return aperto_; }
+    // Told the file a document has just been written to (not a printer's).
+    void avviso_file(std::function<void(const std::string&)> f) { avviso_file_ = std::move(f); }
 
     // The device, created on first use; tests install their own (nullptr
     // gives the system's back). A document left open is ended first.
@@ -87,16 +92,26 @@ private:
     double x_ = 0, y_ = 0;
     bool grassetto_ = false, corsivo_ = false;
     bool aperto_ = false;
+    std::function<void(const std::string&)> avviso_file_;
 };
 
 extern Stampante Printer;
 
 // Where the system's printer device sends its documents: a PDF file when
-// one is set here (tests, or the user's choice), else the printer the user
-// chose or the system's default printer, else — no printer installed — the file of
-// imposta_pdf_senza_stampante, replaced at each document.
+// one is set here (tests, or the user's choice: each document replaces it),
+// else the printer the user chose or the system's default printer, else —
+// no printer installed — a new file of the folder of
+// imposta_cartella_senza_stampante for each document, so none is lost.
 void imposta_file_pdf(const std::string& percorso);  // "" = the printer again
-void imposta_pdf_senza_stampante(const std::string& percorso);
+const std::string& file_pdf_scelto();
+void imposta_cartella_senza_stampante(const std::string& cartella);
+// The new file of a document printed at `quando` with no printer:
+// "stampa-AAAAMMGG-hhmmss.pdf" in `cartella`, "-2", "-3" … before ".pdf"
+// when that name is taken.
+std::string nuovo_file_stampa(const std::string& cartella, std::time_t quando);
+// The file the printer dialog offers: the one chosen before, else the new
+// file of a print now with no printer ("" when no folder is set).
+std::string file_stampa_proposto();
 // The system printer the user chose; "" (or one no longer installed) is
 // the system's default printer.
 void imposta_stampante_scelta(const std::string& nome);

@@ -1,6 +1,9 @@
 // The system's printer device: Qt's printer (the default printer of the
 // system, or a PDF file) painted with QPainter. Twips become the device's
 // dots at its resolution; the paper's corner is the origin.
+#include <ctime>
+#include <filesystem>
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -19,7 +22,7 @@ namespace {
 constexpr int errore_stampante = 482;
 
 std::string file_pdf;
-std::string pdf_senza_stampante;
+std::string cartella_senza_stampante;
 std::string scelta;
 
 // Letters as typed: no ligatures, so a PDF's text reads (and copies) as
@@ -67,9 +70,11 @@ public:
     void nuova_pagina() override {
         if (!stampante().newPage()) throw Errore(errore_stampante, "Nuova pagina non riuscita");
     }
-    void fine_documento() override {
+    std::string fine_documento() override {
         if (pittore_.isActive()) pittore_.end();
+        const std::string file = stampante_ ? stampante_->outputFileName().toStdString() : "";
         stampante_.reset();
+        return file;
     }
 
 private:
@@ -83,7 +88,7 @@ private:
             QPrinterInfo predefinita = QPrinterInfo::printerInfo(QString::fromStdString(scelta));
             if (scelta.empty() || predefinita.isNull()) predefinita = QPrinterInfo::defaultPrinter();
             if (!predefinita.isNull()) s->setPrinterName(predefinita.printerName());
-            else pdf = pdf_senza_stampante;
+            else if (!cartella_senza_stampante.empty()) pdf = nuovo_file_stampa(cartella_senza_stampante, std::time(nullptr));
             if (predefinita.isNull() && pdf.empty()) throw Errore(errore_stampante, "Nessuna stampante installata");
         }
         if (!pdf.empty()) {
@@ -109,7 +114,24 @@ private:
 std::unique_ptr<Dispositivo> dispositivo_di_sistema() { return std::make_unique<DispositivoQt>(); }
 
 void imposta_file_pdf(const std::string& percorso) { file_pdf = percorso; }
-void imposta_pdf_senza_stampante(const std::string& percorso) { pdf_senza_stampante = percorso; }
+const std::string& file_pdf_scelto() { return file_pdf; }
+void imposta_cartella_senza_stampante(const std::string& cartella) { cartella_senza_stampante = cartella; }
+
+std::string nuovo_file_stampa(const std::string& cartella, std::time_t quando) {
+    std::tm t{};
+    localtime_r(&quando, &t);
+    char nome[32];
+    std::strftime(nome, sizeof nome, "stampa-%Y%m%d-%H%M%S", &t);
+    const std::filesystem::path base = std::filesystem::path(cartella) / nome;
+    std::string file = base.string() + ".pdf";
+    for (int n = 2; std::filesystem::exists(file); ++n) file = base.string() + "-" + std::to_string(n) + ".pdf";
+    return file;
+}
+
+std::string file_stampa_proposto() {
+    if (!file_pdf.empty()) return file_pdf;
+    return cartella_senza_stampante.empty() ? "" : nuovo_file_stampa(cartella_senza_stampante, std::time(nullptr));
+}
 void imposta_stampante_scelta(const std::string& nome) { scelta = nome; }
 const std::string& stampante_scelta() { return scelta; }
 

@@ -37,7 +37,10 @@ public:
     void testo(double x, double y, const ui::Carattere& c, const std::string& testo) override;
     void linea(double x1, double y1, double x2, double y2) override;
     void nuova_pagina() override { ++pagina_; }
-    void fine_documento() override { ++documenti_finiti; }
+    std::string fine_documento() override {
+        ++documenti_finiti;
+        return "";
+    }
 
     std::vector<TestoStampato> testi;
     std::vector<LineaStampata> linee;

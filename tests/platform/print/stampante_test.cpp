@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include <QGuiApplication>
 #include <QPrinterInfo>
-#include <filesystem>
 
 #include "platform/numeri_locale.h"
 #include "platform/print/caratteri_stampante.h"
@@ -142,25 +146,49 @@ TEST(Stampante, PdfLettoComeTesto) {
     print::imposta_file_pdf("");
 }
 
-// With no printer installed a document goes to the program's own PDF file,
-// replaced at each document.
-TEST(Stampante, SenzaStampanteUnPdfDelProgramma) {
+// With no printer installed each document goes to a new file of the
+// program folder, named after the moment it is printed; the printer tells
+// which file. A name already taken gets "-2", "-3" ….
+TEST(Stampante, SenzaStampanteUnPdfNuovoPerOgniStampa) {
     Sessione sessione;
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "una stampante è installata";
     Carattere10 c;
     test::CartellaProgramma cartella(true);
-    const std::string file = cartella.file("stampa.pdf");
+    const std::string dir = cartella.con_separatore();
     print::imposta_file_pdf("");
-    print::imposta_pdf_senza_stampante(file);
+    print::imposta_cartella_senza_stampante(dir);
+    std::vector<std::string> avvisati;
+    Printer.avviso_file([&](const std::string& f) { avvisati.push_back(f); });
     DispositivoDiSistema dispositivo;
     for (const char* testo : {"Prima stampa", "Seconda stampa"}) {
         Printer.Print(testo);
         Printer.EndDoc();
-        const std::string letto = test::testo_pdf(file);
+        ASSERT_FALSE(avvisati.empty());
+        const std::string letto = test::testo_pdf(avvisati.back());
         EXPECT_NE(letto.find(testo), std::string::npos) << letto;
+        EXPECT_EQ(std::filesystem::path(avvisati.back()).parent_path(), std::filesystem::path(dir).parent_path());
     }
-    EXPECT_EQ(test::testo_pdf(file).find("Prima"), std::string::npos);
-    print::imposta_pdf_senza_stampante("");
+    ASSERT_EQ(avvisati.size(), 2u);
+    EXPECT_NE(avvisati[0], avvisati[1]);
+    EXPECT_NE(test::testo_pdf(avvisati[0]).find("Prima stampa"), std::string::npos);
+    Printer.avviso_file(nullptr);
+    print::imposta_cartella_senza_stampante("");
+
+    // 3 March 2026, 14:05:09 local time.
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 2;
+    t.tm_mday = 3;
+    t.tm_hour = 14;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    t.tm_isdst = -1;
+    const std::time_t quando = std::mktime(&t);
+    for (const char* atteso : {"stampa-20260303-140509.pdf", "stampa-20260303-140509-2.pdf", "stampa-20260303-140509-3.pdf"}) {
+        const std::string file = print::nuovo_file_stampa(dir, quando);
+        EXPECT_EQ(file, dir + atteso);
+        std::ofstream(file) << "x";
+    }
 }
 
 }  // namespace

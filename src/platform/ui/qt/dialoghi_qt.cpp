@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <vector>
 
@@ -136,11 +137,14 @@ std::optional<ColoreBGR> DialoghiQt::colore_titolato(ColoreBGR iniziale, const s
 }
 
 // The printer chosen here prints the documents that follow: a system
-// printer, or the file of "print to file".
+// printer, or the file of "print to file". The file offered is the one
+// chosen before or, with no printer installed, the one a print would go to.
 bool DialoghiQt::stampante() {
     QPrinter printer;
     const std::string scelta = print::stampante_scelta();
     if (!scelta.empty()) printer.setPrinterName(testo_qt(scelta));
+    if (!print::file_pdf_scelto().empty() || QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(testo_qt(print::file_stampa_proposto()));
     QPrintDialog d(&printer, QApplication::activeWindow());
     if (d.exec() != QDialog::Accepted) return false;
     const bool su_file = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();

@@ -1,0 +1,227 @@
+// Every printed report as a user meets it on a fresh copy of the shipped
+// folder, with the shipped print settings and the shipped feeds' long
+// names: a ration's extended and synthetic reports, its farmer's sheet, its
+// feed and group data; a formula's report; a shipped feed's certificate.
+// Each is printed into a file and read back word by word: it fits the
+// page, without the font-size question, and the box at its end names the
+// file it went to.
+#include <regex>
+
+#include <QPrinterInfo>
+
+#include "scenario/programma_scenario.h"
+
+namespace mangora::test {
+namespace {
+
+class Stampe : public Scenario {
+protected:
+    // The report that `comando` starts printed into a file as chosen in the
+    // printer dialog, its boxes scripted by `risposte`; the box at its end
+    // names the file, kept as build/test-output/`nome`, which must read as
+    // a user reads it.
+    template <class Comando, class Risposte>
+    std::string stampa(const std::string& nome, Comando comando, Risposte risposte) {
+        const std::string pdf = cartella.file(nome);
+        print::imposta_file_pdf(pdf);
+        risposte();
+        boxes->ok("Stampa salvata nel file:\r" + pdf);
+        comando();
+        aspetta();
+        print::imposta_file_pdf("");
+        EXPECT_TRUE(boxes->finiti()) << nome;
+        EXPECT_EQ(boxes->mostrati.back().titolo, "Stampa") << nome;
+        EXPECT_TRUE(std::filesystem::exists(pdf)) << nome;
+        if (!std::filesystem::exists(pdf)) return "";
+        copia_in_uscita(pdf, nome);
+        for (const std::string& d : difetti_impaginazione(pdf)) ADD_FAILURE() << nome << ": " << d;
+        return testo_pdf(pdf);
+    }
+    // A report of the print-setup window: the menu command, then "Stampa".
+    auto dalla_finestra(const char* voce_menu) {
+        return [this, voce_menu] {
+            voce(voce_menu)->trigger();
+            aspetta();
+            ASSERT_TRUE(Impparstmp.Visible()) << voce_menu;
+            premi(Impparstmp.Command3);  // "Stampa"
+        };
+    }
+    auto menu(const char* voce_menu) {
+        return [this, voce_menu] {
+            voce(voce_menu)->trigger();
+            aspetta();
+        };
+    }
+    // "Nuova razione" of the launcher; a group of lactating cows.
+    void nuova_razione(const std::string& gruppo) {
+        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+        premi(Internet.Command8);
+        boxes->input_box("nome del nuovo gruppo", gruppo);
+        scegli(MDIalimenti.Combo1, 1);
+        ASSERT_TRUE(boxes->finiti());
+        ASSERT_EQ(modo_lavoro, 8);
+    }
+    // The row of a feed in a printed text: its first characters, the ones
+    // a name column keeps however narrow.
+    static std::string riga_di(const std::string& testo, const std::string& nome) {
+        const std::size_t a = testo.find(nome.substr(0, 12));
+        if (a == std::string::npos) return "";
+        return testo.substr(a, testo.find('\n', a) - a);
+    }
+};
+
+// A group of lactating cows, its characteristics typed, four shipped feeds
+// found in the search window and their quantities typed: the ration's
+// reports, one after the other.
+TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
+    nuova_razione("Vacche alta");
+    if (HasFatalFailure()) return;
+    FormMDIalimenti& m = MDIalimenti;
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    for (auto [riga, testo] : {std::pair{campo_peso_vivo, "650"}, std::pair{campo_latte, "35"}}) digita(2, riga, testo);
+    premi(m.Command5);  // "CHIUDI Fabbisogni"
+    ASSERT_TRUE(Ricerca.Visible());
+    aggiungi_dalla_ricerca({{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
+                            {"C.FDE.FARINE ESTR.", "SOIA", 32}});
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_EQ(n_alimenti, 4);
+    if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
+    const char* kg[] = {"3", "6", "4", "25"};
+    for (int r = 1; r <= 4; ++r) digita(2, r, kg[r - 1]);
+    std::vector<std::string> nomi;
+    for (int r = 1; r <= 4; ++r) nomi.push_back(nomi_alim[static_cast<std::size_t>(ordine_vis[r])]);
+    for (const std::string& n : nomi) ASSERT_GT(Len(n), 40u) << n;  // the long names of the shipped feeds
+
+    // No font-size question: every box the reports show is scripted.
+    const std::string estesa = stampa("scenario_8_razione_estesa.pdf", dalla_finestra("Stampa_razioneestesa"), [&] {
+        boxes->si_no("tabella 'vis2'", ui::risposta_no);
+    });
+    // Every feed's row with its six numbers, the last one on the paper.
+    for (int r = 1; r <= 4; ++r) {
+        std::istringstream riga(riga_di(estesa, nomi[r - 1]));
+        std::vector<std::string> parole{std::istream_iterator<std::string>(riga), {}};
+        ASSERT_GE(parole.size(), 7u) << nomi[r - 1] << "\n" << estesa;
+        EXPECT_EQ(parole[parole.size() - 6], in_locale(Format(Val(kg[r - 1]), 2))) << nomi[r - 1];
+    }
+    for (const char* testo : {"Razione con mix", "Apporto", "Fabbis.", "Delta", "Copert."})
+        EXPECT_NE(estesa.find(testo), std::string::npos) << testo << "\n" << estesa;
+
+    const std::string sintetica = stampa("scenario_8_razione_sintetica.pdf", dalla_finestra("stampa_sintetica"), [&] {
+        boxes->si_no("dati degli animali", ui::risposta_si).si_no("tabella 'vis2'", ui::risposta_no);
+    });
+    EXPECT_NE(sintetica.find("Caratteristiche degli animali"), std::string::npos) << sintetica;
+    EXPECT_NE(riga_di(sintetica, nomi[3]), "") << sintetica;
+
+    // The farmer's sheet: the group's own head count among its columns.
+    const std::string allevatore = stampa("scenario_8_allevatore.pdf", menu("Stampa_allevatore"), [&] {
+        boxes->ok_annulla("Stampa estesa <", ui::risposta_ok).input_box("Step capi", "5").si_no("tabella 'vis2'", ui::risposta_no);
+    });
+    for (const char* testo : {"Razione/capo", "Razione/gruppo", "-14", "1", "16", "Totali"})
+        EXPECT_NE(allevatore.find(testo), std::string::npos) << testo << "\n" << allevatore;
+    for (const std::string& n : nomi) EXPECT_NE(riga_di(allevatore, n), "") << n << "\n" << allevatore;
+
+    const std::string alimenti = stampa("scenario_8_dati_alimenti.pdf", menu("Stampa_estesa_datialimenti"),
+                                        [&] { boxes->ok_annulla("Stampa caratteristiche alimenti", ui::risposta_ok); });
+    for (const std::string& n : nomi) EXPECT_NE(riga_di(alimenti, n), "") << n << "\n" << alimenti;
+
+    const std::string gruppo = stampa("scenario_8_dati_gruppo.pdf", menu("Stampa_datigruppo"), [&] {
+        boxes->ok_annulla("Stampa caratteristiche animali del gruppo <Vacche alta>", ui::risposta_ok);
+    });
+    EXPECT_NE(gruppo.find("Vacche alta"), std::string::npos) << gruppo;
+    EXPECT_NE(gruppo.find("650"), std::string::npos) << gruppo;
+
+    // Every scenario's printed report kept so far reads as well as these.
+    for (const auto& f : std::filesystem::directory_iterator(cartella_uscita_test())) {
+        const std::string nome = f.path().filename().string();
+        if (nome.rfind("scenario_", 0) != 0 || f.path().extension() != ".pdf") continue;
+        for (const std::string& d : difetti_impaginazione(f.path().string())) ADD_FAILURE() << nome << ": " << d;
+    }
+}
+
+// A formula of five raw materials in percent: its extended report.
+TEST_F(Stampe, FormulaEstesa) {
+    FormMDIalimenti& m = MDIalimenti;
+    boxes->ok_annulla("Sicuro di voler iniziare una nuova formula?", ui::risposta_ok)
+        .input_box("nome del nuovo gruppo", std::string("Nucleo vacche"));
+    premi(Internet.Command3);  // "Nuova formula"
+    ASSERT_TRUE(boxes->finiti());
+    voce("Aggiungi_alimenti_db_f")->trigger();
+    aspetta();
+    ASSERT_TRUE(Ricerca.Visible());
+    aggiungi_dalla_ricerca({{"C.GRANELLE", "MAIS", 23}, {"C.GRANELLE", "ORZO", 26}, {"C.FDE.FARINE ESTR.", "SOIA", 32},
+                            {"C.INTEGRATORI", "CARBONATO DI CALCIO", 55}, {"C.INTEGRATORI", "BICARBONATO DI SODIO", 59}});
+    if (HasFatalFailure()) return;
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(modo_formula, 1);
+    ASSERT_EQ(n_alimenti, 5);
+    if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
+    const char* percentuali[] = {"30", "40", "25", "2", "3"};
+    for (int r = 1; r <= 5; ++r) digita(2, r, percentuali[r - 1]);
+    ASSERT_DOUBLE_EQ(tot_kg_tq, 100);
+
+    const std::string formula = stampa("scenario_9_formula_estesa.pdf", dalla_finestra("stampa_formula_estesa"), [] {});
+    for (const char* testo : {"Formula MCI", "Vincoli materie prime", "Max", "% ss", "Conc.", "Fabb.max"})
+        EXPECT_NE(formula.find(testo), std::string::npos) << testo << "\n" << formula;
+}
+
+// "Edita/Correggi " of the menu "Data-Base": a shipped feed found in the
+// search window, its certificate as the shipped selection prints it: the
+// main analysis values, crude protein among them.
+TEST_F(Stampe, CertificatoDiUnAlimentoSpedito) {
+    ASSERT_EQ(modo_lavoro, 0);
+    voce("edita")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 2);
+    ASSERT_TRUE(Ricerca.Visible());
+    const int riga = riga_trovata({"C.FDE.FARINE ESTR.", "SOIA", 32});
+    ASSERT_GT(riga, 0);
+    boxes->si_no("Vuoi visualizzare l'alimento per la correzione?", ui::risposta_si);
+    clic_cella(Ricerca.Grid3, riga, 0, false);
+    ASSERT_TRUE(boxes->finiti());
+    aspetta();
+    ASSERT_EQ(nrec_corrente, 32);
+    const float ss = valori_masc[1][1], pg = valori_masc[1][2];
+    ASSERT_GT(pg, 0);
+
+    const std::string certificato = stampa("scenario_10_certificato.pdf", dalla_finestra("Stampa_valori_input"), [&] {
+        boxes->ok_annulla("Stampa certificato dell'alimento", ui::risposta_ok);
+    });
+    // Crude protein as fed and on dry matter, in its row.
+    const std::size_t a = certificato.find(nome_par[2][2]);
+    ASSERT_NE(a, std::string::npos) << certificato;
+    const std::string riga_pg = certificato.substr(a, certificato.find('\n', a) - a);
+    EXPECT_NE(riga_pg.find(in_locale(Format(singola(pg * ss / 100), 2))), std::string::npos) << riga_pg;
+    EXPECT_NE(riga_pg.find(in_locale(Format(pg, 2))), std::string::npos) << riga_pg;
+    for (int k : {1, 3, 4, 5, 7}) EXPECT_NE(certificato.find(nome_par[2][k]), std::string::npos) << nome_par[2][k];
+    EXPECT_NE(certificato.find(testi_masc[1][1]), std::string::npos) << certificato;
+}
+
+// With no printer installed a print goes to a new file of the program
+// folder each time, "stampa-AAAAMMGG-hhmmss.pdf", and the box at its end
+// names it; the printer dialog of "Imposta Stampante" offers the same name.
+TEST_F(Stampe, SenzaStampanteUnFileNuovoPerOgniStampa) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "una stampante è installata";
+    nuova_razione("Vacche");
+    if (HasFatalFailure()) return;
+    std::vector<std::string> file;
+    const std::regex nome(R"(stampa-\d{8}-\d{6}(-\d+)?\.pdf)");
+    for (int volta = 1; volta <= 2; ++volta) {
+        boxes->ok_annulla("Stampa caratteristiche animali del gruppo", ui::risposta_ok).ok("Stampa salvata nel file:\r" + cartella_programma + "stampa-");
+        voce("Stampa_datigruppo")->trigger();
+        aspetta();
+        ASSERT_TRUE(boxes->finiti()) << volta;
+        const std::string testo = boxes->mostrati.back().testo;
+        file.push_back(testo.substr(testo.find('\r') + 1));
+        EXPECT_TRUE(std::regex_match(std::filesystem::path(file.back()).filename().string(), nome)) << file.back();
+        EXPECT_TRUE(std::filesystem::exists(file.back())) << file.back();
+    }
+    EXPECT_NE(file[0], file[1]);
+    EXPECT_NE(testo_pdf(file[0]).find("Vacche"), std::string::npos);
+    EXPECT_EQ(print::file_stampa_proposto().rfind(cartella_programma + "stampa-", 0), 0u);
+}
+
+}  // namespace
+}  // namespace mangora::test
