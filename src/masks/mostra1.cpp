@@ -144,7 +144,14 @@ FormMostra1::FormMostra1(int indice)
         Text[r]->DblClick = [this, r] { Text_DblClick(r); };
         // A ration row's label opens its feed or mix; the other masks' rows are no ration rows.
         if (indice == 2) Label[r]->DblClick = [r] { cerca_gru_mix(r); };
+        // The pointer over the even rows 10 to 24, and over the labels of
+        // rows 25 to 40, puts the button hint away.
+        const bool pari = r >= 10 && r <= 24 && r % 2 == 0;
+        if (pari) Text[r]->MouseMove = [this](int, int, float, float) { Label44.Visible(false); };
+        if (pari || r >= 25) Label[r]->MouseMove = [this](int, int, float, float) { Label44.Visible(false); };
     }
+    for (ui::Label* l : {&Label41, &Label42})
+        l->MouseMove = [](int, int, float, float) { MDIalimenti.Label10.Visible(false); };
     aggiungi(Text41, "Text41");
     Text41.Move(0, 840, 1575, 525);
     Text41.Visible(false);
@@ -706,11 +713,12 @@ void FormMostra1::unita_cambiate() {
     masc_attiva = attiva;
 }
 
-// Ration workspace: the feeds once in decreasing quantity (the engine's
-// sort, then the rows again); elsewhere every calculated mask recomputed.
+// Ration workspace: the feeds once in decreasing quantity, whatever
+// GroupPush3D9 says; elsewhere every calculated mask recomputed.
 void FormMostra1::Command3D3_Click() {
     if (modo_lavoro == 8) {
-        if (aggancio_ordina_razione) aggancio_ordina_razione();
+        Setta_gap_sort();
+        ordine_cambiato();
         return;
     }
     ricalcolo_forzato = 1;

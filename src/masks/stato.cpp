@@ -94,10 +94,6 @@ void agganci_masks_predefiniti() {
     aggancio_ricalcola_razione = Calcola_raz;
     aggancio_calcola_gruppo = fabbis;
     aggancio_par_formule = par_formule;
-    aggancio_ordina_razione = [] {
-        Setta_gap_sort();
-        visualnum1();
-    };
 }
 
 }  // namespace mangora
