@@ -109,18 +109,19 @@ TEST_F(RazioneOrdinata, IlPuntatoreSulleRigheNascondeGliAiuti) {
         ui::Control* c;
         bool nasconde;
     };
-    const Caso casi[] = {{f.Text[10], true},  {f.Text[11], false}, {f.Text[24], true}, {f.Text[25], false},
+    const Caso casi[] = {{f.Text[10], true},  {f.Text[11], false}, {f.Text[20], true}, {f.Text[19], false},
                          {f.Label[12], true}, {f.Label[13], false}, {f.Label[9], false}, {f.Label[20], true}};
     for (const Caso& c : casi) {
         f.Label44.Visible(true);
         passa_sopra(*c.c);
         EXPECT_EQ(f.Label44.Visible(), !c.nasconde) << c.c->Name();
     }
-    // Rows 25 to 40, beyond the 20 shown here, as the pointer over them would.
-    for (int r : {25, 40}) {
+    // Rows beyond the 20 shown here, as the pointer over them would.
+    for (ui::Control* c : {static_cast<ui::Control*>(f.Text[24]), static_cast<ui::Control*>(f.Label[25]),
+                           static_cast<ui::Control*>(f.Label[40])}) {
         f.Label44.Visible(true);
-        f.Label[r]->MouseMove(0, 0, 0, 0);
-        EXPECT_FALSE(f.Label44.Visible()) << r;
+        c->MouseMove(0, 0, 0, 0);
+        EXPECT_FALSE(f.Label44.Visible()) << c->Name();
     }
     // Over the heading, the main window's hint.
     for (ui::Label* l : {&f.Label41, &f.Label42}) {
