@@ -24,8 +24,10 @@
 #include "masks/stato.h"
 #include "masks/visualizza.h"
 #include "parameters/formule_esterne.h"
+#include "parameters/stato.h"
 #include "parameters/tabelle_fattori.h"
 #include "requirements/maschere_fabbisogni.h"
+#include "requirements/stato.h"
 #include "sets/azioni_riga.h"
 #include "sets/comandi_gruppo.h"
 #include "sets/stato.h"
@@ -585,6 +587,7 @@ void FormMostra1::GroupPush3D1_Click() {
     if (masc_in_costruzione == 1) return;
     proteggi("Mostra1_grouppush3d1", [this] {
         masc_su_ss[indice_] = GroupPush3D1.Value() ? 1 : 0;
+        if (modo_lavoro == 5 && indice_ == 4) versione_fabbisogni();
         unita_cambiate();
     });
 }
@@ -598,6 +601,20 @@ void FormMostra1::GroupPush3D2_Click() {
         }
         unita_cambiate();
     });
+}
+
+// The computed requirements' version 1 (down) or 2 (up) into the mask, the
+// row names in its units. A formula's typed requirements are its version 1.
+void FormMostra1::versione_fabbisogni() {
+    const int k = GroupPush3D1.Value() ? 1 : 2;
+    for (int i = 1; i <= n_param_raz; ++i) {
+        if (modo_formula == 1) fabb_alternativi[1][i] = valori_masc[3][i];
+        valori_masc[3][i] = singola(fabb_alternativi[k][i]);
+    }
+    const std::int16_t attiva = masc_attiva;
+    masc_attiva = static_cast<std::int16_t>(indice_);
+    parfab();
+    masc_attiva = attiva;
 }
 
 // A mix chosen with no quantity of its own: kilograms lose its formula,

@@ -84,6 +84,7 @@ private:
     void unita_cambiate();
     bool elenco_modificabile() const;
     bool rifiuta_kg_senza_mix();
+    void versione_fabbisogni();
     void limiti_cambiati();
     void ordine_cambiato();
 };

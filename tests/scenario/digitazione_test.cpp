@@ -40,5 +40,39 @@ TEST_F(Scenario, UnValoreColPuntoNellaGrigliaDellaRicercaVaInMemoria) {
     foto_finestra(Ricerca, "digitazione_ricerca_punto.png");
 }
 
+TEST_F(Scenario, LaVersioneDeiFabbisogniCambiaValoriENomi) {
+    boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+    premi(Internet.Command8);
+    boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
+    scegli(MDIalimenti.Combo1, 1);
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    FormMostra1& f = finestre_maschera(4);
+    // Crude protein: its row, both versions of its requirement.
+    int pg = 0;
+    for (int r = 1; r <= righe_masc && pg == 0; ++r)
+        if (lab_maschera[4][r].Caption().starts_with("PG ")) pg = r;
+    ASSERT_GT(pg, 0);
+    const int voce = prima_voce_maschera[4] + pg - 1;
+    const double v1 = fabb_alternativi[1][voce], v2 = fabb_alternativi[2][voce];
+    ASSERT_GT(std::abs(v1 - v2), 1);
+    ASSERT_FALSE(f.GroupPush3D1.Value());
+    const std::string nome_concentrazione = lab_maschera[4][pg].Caption();
+    ASSERT_TRUE(Trim(nome_concentrazione).ends_with("%")) << nome_concentrazione;
+    // Down: version 1 as totals, in the unit of totals.
+    attiva(f);
+    premi(f.GroupPush3D1);
+    EXPECT_EQ(f.Label42.Caption(), "Totale");
+    EXPECT_NEAR(numero(txt_maschera[4][pg].Text()), v1, 0.01);
+    EXPECT_FALSE(Trim(lab_maschera[4][pg].Caption()).ends_with("%")) << lab_maschera[4][pg].Caption();
+    foto("digitazione_versione_fabbisogni.png");
+    // Up: version 2 again, per kg of dry matter.
+    premi(f.GroupPush3D1);
+    EXPECT_EQ(lab_maschera[4][pg].Caption(), nome_concentrazione);
+    EXPECT_FLOAT_EQ(valori_masc[3][voce], static_cast<float>(v2));
+    EXPECT_TRUE(boxes->finiti());
+}
+
 }  // namespace
 }  // namespace mangora::test
