@@ -526,12 +526,7 @@ void FormMostra1::Combo1_Click() {
             Combo1.Visible(false);
             return;
         }
-        // The value goes to the row the list was opened on, wherever the
-        // focus passed while the list was open.
-        if (riga_elenco_ > 0) {
-            masc_attiva = static_cast<std::int16_t>(indice_);
-            riga_maschera = static_cast<std::int16_t>(riga_elenco_);
-        }
+        riga_dell_elenco();
         appoggio = Combo1.Text();
         // The formulas of another set file: the chosen one becomes a feed.
         if (modo_inser_formula == 1) {
@@ -539,6 +534,9 @@ void FormMostra1::Combo1_Click() {
             txt_maschera[masc_attiva][1].SetFocus();
             return;
         }
+        // A ratio's row starts with the code of the parameter it relates to,
+        // the number that ends the entry ("194  aCa     194").
+        if (modo_lavoro == 36) appoggio = Trim(Str(Val(Right(appoggio, 3)))) + "  " + appoggio;
         txt_maschera[masc_attiva][riga_maschera].Text(appoggio);
         passa_in_vet();
         if (MDIalimenti.GroupPush3D2.Value()) dispcalcolati(0);
@@ -576,7 +574,23 @@ void FormMostra1::mostra1_label_button_mostra() {
 }
 
 void FormMostra1::Combo1_KeyPress(int& tasto) {
+    // A ratio's list emptied: its row relates to nothing.
+    if (modo_lavoro == 36 && Combo1.Text().empty()) {
+        riga_dell_elenco();
+        config_modificata = 1;
+        txt_maschera[masc_attiva][riga_maschera].Text("");
+        const int voce = prima_voce_maschera[masc_attiva] + riga_maschera - 1;
+        if (voce >= 1 && voce <= 200) testi_masc[1][voce].clear();
+    }
     if (tasto == tasto_invio && elenco_modificabile()) aggiungi_a_elenco(valore_in_edit);
+}
+
+// The value goes to the row the list was opened on, wherever the focus
+// passed while the list was open.
+void FormMostra1::riga_dell_elenco() {
+    if (riga_elenco_ <= 0) return;
+    masc_attiva = static_cast<std::int16_t>(indice_);
+    riga_maschera = static_cast<std::int16_t>(riga_elenco_);
 }
 
 void FormMostra1::intestazione() {

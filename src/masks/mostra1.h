@@ -79,6 +79,7 @@ private:
     int indice_;
     std::string tag_;
     int riga_elenco_ = 0;       // the row the value list was last shown on
+    void riga_dell_elenco();    // that row made the current one
     void chiudi_modifica();     // the page keys' store of a pending edit
     void intestazione();        // Label42 from the unit toggles
     void unita_cambiate();

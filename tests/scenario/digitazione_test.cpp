@@ -3,6 +3,7 @@
 #include "scenario/programma_scenario.h"
 
 #include "core/stato.h"
+#include "parameters/lista_razione.h"
 
 namespace mangora::test {
 namespace {
@@ -71,6 +72,52 @@ TEST_F(Scenario, LaVersioneDeiFabbisogniCambiaValoriENomi) {
     premi(f.GroupPush3D1);
     EXPECT_EQ(lab_maschera[4][pg].Caption(), nome_concentrazione);
     EXPECT_FLOAT_EQ(valori_masc[3][voce], static_cast<float>(v2));
+    EXPECT_TRUE(boxes->finiti());
+}
+
+// The related parameter stored for row 2 in the ratios of category 1 of
+// the active technician.
+double rapporto_registrato() {
+    tab_ord_specie.indice("categoriatiponome");
+    tab_ord_specie.seek("=", {db::Valore(1), db::Valore("rapporti1"), db::Valore(tecnico_attivo)});
+    EXPECT_FALSE(tab_ord_specie.nomatch());
+    return tab_ord_specie(std::to_string(codice_par_raz(2))).valore().numero();
+}
+
+TEST_F(Scenario, IlRapportoSceltoDallElencoVaInMemoria) {
+    voce("Rapporti_parametri")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 36);
+    FormMostra1& f = finestre_maschera(1);
+    attiva(f);
+    auto elenco_sulla_riga_2 = [&] {
+        f.Text[2]->SetFocus();
+        aspetta();
+        mouse(*f.Text[2], QEvent::MouseButtonDblClick);
+        ASSERT_TRUE(f.Combo1.Visible());
+    };
+    elenco_sulla_riga_2();
+    int aca = -1;
+    for (int i = 0; i < f.Combo1.ListCount() && aca < 0; ++i)
+        if (f.Combo1.List(i).starts_with("aCa ") && f.Combo1.List(i).ends_with(" 194")) aca = i;
+    ASSERT_GE(aca, 0);
+    const std::string voce_aca = f.Combo1.List(aca);
+    scegli(f.Combo1, aca);
+    EXPECT_EQ(txt_maschera[1][2].Text(), "194  " + voce_aca);
+    foto_finestra(f, "digitazione_rapporto.png");
+    premi(MDIalimenti.Command3D1);  // "Registra"
+    EXPECT_EQ(rapporto_registrato(), 194);
+    // The list's text emptied: the row relates to nothing.
+    elenco_sulla_riga_2();
+    std::string tasti = "{ESC}{END}";  // the list closed, the text at its end
+    for (std::size_t i = 0; i < f.Combo1.Text().size(); ++i) tasti += "{BACKSPACE}";
+    ui::SendKeys(tasti + "{ENTER}");
+    aspetta();
+    EXPECT_EQ(f.Combo1.Text(), "");
+    EXPECT_EQ(txt_maschera[1][2].Text(), "");
+    EXPECT_EQ(config_modificata, 1);
+    premi(MDIalimenti.Command3D1);  // "Registra"
+    EXPECT_EQ(rapporto_registrato(), 0);
     EXPECT_TRUE(boxes->finiti());
 }
 

@@ -50,23 +50,6 @@ protected:
         for (int r = 1; r <= 3; ++r) v.emplace_back(Trim(lab_maschera[2][r].Caption()), numero_o_zero(r));
         return v;
     }
-    // The pointer moved over a control, as the mouse does.
-    void passa_sopra(ui::Control& c) {
-        QWidget* w = renderer->widget(c);
-        ASSERT_NE(w, nullptr) << c.Name();
-        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-        aspetta();
-    }
-    void doppio_clic(ui::Control& c) {
-        QWidget* w = renderer->widget(c);
-        ASSERT_NE(w, nullptr) << c.Name();
-        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-        aspetta();
-    }
     static double numero_o_zero(int r) {
         const std::string t = Trim(txt_maschera[2][r].Text());
         return t.empty() ? 0 : numero(t);
@@ -113,7 +96,7 @@ TEST_F(RazioneOrdinata, IlPuntatoreSulleRigheNascondeGliAiuti) {
                          {f.Label[12], true}, {f.Label[13], false}, {f.Label[9], false}, {f.Label[20], true}};
     for (const Caso& c : casi) {
         f.Label44.Visible(true);
-        passa_sopra(*c.c);
+        mouse(*c.c, QEvent::MouseMove);
         EXPECT_EQ(f.Label44.Visible(), !c.nasconde) << c.c->Name();
     }
     // Rows beyond the 20 shown here, as the pointer over them would.
@@ -126,7 +109,7 @@ TEST_F(RazioneOrdinata, IlPuntatoreSulleRigheNascondeGliAiuti) {
     // Over the heading, the main window's hint.
     for (ui::Label* l : {&f.Label41, &f.Label42}) {
         MDIalimenti.Label10.Visible(true);
-        passa_sopra(*l);
+        mouse(*l, QEvent::MouseMove);
         EXPECT_FALSE(MDIalimenti.Label10.Visible()) << l->Name();
     }
 }
@@ -135,7 +118,7 @@ TEST_F(RazioneOrdinata, UnDoppioClicSullIntestazioneMostraIDatiDegliAlimenti) {
     // The whole ration is the list's chosen entry from the start.
     EXPECT_EQ(MDIalimenti.Combo1.ListIndex(), 0);
     FormMostra1& f = finestre_maschera(2);
-    doppio_clic(f.Label41);
+    mouse(f.Label41, QEvent::MouseButtonDblClick);
     EXPECT_FALSE(f.Enabled());
     ASSERT_TRUE(MDIalimenti.Grid1.Visible());
     foto("ordinamento_dati_alimenti.png");

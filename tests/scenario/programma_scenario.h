@@ -236,6 +236,15 @@ protected:
         aspetta();
         fotografa(*renderer, nome);
     }
+    // The mouse over a control: a move (no button) or a double click.
+    void mouse(ui::Control& c, QEvent::Type tipo) {
+        QWidget* w = renderer->widget(c);
+        ASSERT_NE(w, nullptr) << c.Name();
+        const Qt::MouseButton b = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(tipo, QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))), b, b, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        aspetta();
+    }
 
     CartellaProgramma cartella;
     std::string cartella_programma = cartella.con_separatore();
