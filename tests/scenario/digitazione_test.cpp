@@ -8,6 +8,9 @@
 namespace mangora::test {
 namespace {
 
+// A fresh copy of the shipped folder, the suite of this file.
+class Digitazione : public Scenario {};
+
 // A shipped feed's stored value of a parameter kind (2 input, 3 pure, 4 calculated).
 double valore_in_database(int tipo, int nrec, int campo) {
     db::Recordset& t = tab_dati[tipo];
@@ -16,7 +19,7 @@ double valore_in_database(int tipo, int nrec, int campo) {
     return t(campo).numero();
 }
 
-TEST_F(Scenario, UnValoreColPuntoNellaGrigliaDellaRicercaVaInMemoria) {
+TEST_F(Digitazione, UnValoreColPuntoNellaGrigliaDellaRicercaVaInMemoria) {
     voce("edita")->trigger();  // "Data-Base" → "Edita/Correggi"
     aspetta();
     ASSERT_TRUE(Ricerca.Visible());
@@ -41,7 +44,7 @@ TEST_F(Scenario, UnValoreColPuntoNellaGrigliaDellaRicercaVaInMemoria) {
     foto_finestra(Ricerca, "digitazione_ricerca_punto.png");
 }
 
-TEST_F(Scenario, LaVersioneDeiFabbisogniCambiaValoriENomi) {
+TEST_F(Digitazione, LaVersioneDeiFabbisogniCambiaValoriENomi) {
     boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
     premi(Internet.Command8);
     boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
@@ -84,7 +87,7 @@ double rapporto_registrato() {
     return tab_ord_specie(std::to_string(codice_par_raz(2))).valore().numero();
 }
 
-TEST_F(Scenario, IlRapportoSceltoDallElencoVaInMemoria) {
+TEST_F(Digitazione, IlRapportoSceltoDallElencoVaInMemoria) {
     voce("Rapporti_parametri")->trigger();
     aspetta();
     ASSERT_EQ(modo_lavoro, 36);
