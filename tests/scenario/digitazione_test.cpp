@@ -124,5 +124,41 @@ TEST_F(Digitazione, IlRapportoSceltoDallElencoVaInMemoria) {
     EXPECT_TRUE(boxes->finiti());
 }
 
+TEST_F(Digitazione, IValoriDigitatiTornanoComeDigitati) {
+    nuova_razione_con({"1", "2", "3"});
+    if (HasFatalFailure()) return;
+    voce("Edita_alimenti")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 7);
+    FormMDIalimenti& m = MDIalimenti;
+    ASSERT_EQ(masc_su_ss[2], 0);  // values as fed, stored on dry matter
+    auto riga_di = [](const char* nome) {
+        for (int r = 1; r <= righe_masc; ++r)
+            if (Trim(lab_maschera[2][r].Caption()).starts_with(nome)) return r;
+        ADD_FAILURE() << nome;
+        return 1;
+    };
+    // The price per quintal and the crude protein as fed of each feed.
+    const std::pair<const char*, const char*> digitati[] = {{"EUR/q", "18"}, {"PG", "2,4"}};
+    for (int k = 0; k < 3; ++k) {
+        scegli(m.Combo2, k);
+        for (auto [nome, testo] : digitati) digita(2, riga_di(nome), testo);
+    }
+    // Each feed again: every value shows as it was typed.
+    for (int k = 0; k < 3; ++k) {
+        scegli(m.Combo2, k);
+        for (auto [nome, testo] : digitati)
+            EXPECT_EQ(Trim(txt_maschera[2][riga_di(nome)].Text()), in_locale(Format(numero(testo), 3)))
+                << m.Combo2.Text() << " " << nome;
+    }
+    foto("digitazione_valori_digitati.png");
+    premi(m.Command5);  // "CHIUDI Alimento"
+    ASSERT_EQ(modo_lavoro, 8);
+    // The price per quintal as fed that the ration reads, as typed.
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(Format(valori_alimenti[slot][2] * valori_alimenti[slot][1] * 100, 3), "18.000") << slot;
+    EXPECT_TRUE(boxes->finiti());
+}
+
 }  // namespace
 }  // namespace mangora::test

@@ -12,24 +12,8 @@ namespace {
 class RazioneOrdinata : public Scenario {
 protected:
     void SetUp() override {
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
-        scegli(MDIalimenti.Combo1, 1);
-        ASSERT_EQ(modo_lavoro, 8);
-        voce("Aggiungi_alimenti_db")->trigger();
-        aspetta();
-        ASSERT_TRUE(Ricerca.Visible());
-        for (const char* nrec : {"1", "2", "3"}) {
-            Ricerca.Text1.SetFocus();
-            aspetta();
-            ui::SendKeys(std::string(nrec) + "{ENTER}");
-            aspetta();
-        }
-        premi(Ricerca.Command2);  // "Esci"
-        ASSERT_EQ(modo_lavoro, 8);
-        ASSERT_EQ(n_alimenti, 3);
-        ASSERT_TRUE(boxes->finiti());
+        nuova_razione_con({"1", "2", "3"});
+        if (HasFatalFailure()) return;
         if (!MDIalimenti.GroupPush3D2.Value()) premi(MDIalimenti.GroupPush3D2);
         for (int slot = 1; slot <= 3; ++slot) {
             nomi[slot] = nomi_alim[static_cast<std::size_t>(slot)];
