@@ -6,7 +6,6 @@
 #include "masks/messaggi.h"
 #include "masks/mostra1.h"
 #include "masks/quantita_razione.h"
-#include "masks/visualizza.h"
 #include "requirements/fabbis.h"
 
 namespace mangora {
