@@ -14,6 +14,7 @@
 #include "engine/razione.h"
 #include "engine/stato.h"
 #include "main_window/stato.h"
+#include "masks/formato.h"
 #include "masks/stato.h"
 #include "models/razione_modelli.h"
 #include "platform/numeri.h"
@@ -70,9 +71,12 @@ bool accettata(ModelliPrevisione attivi) {
 // below 30 kg (an empty answer, Cancel or a text that is no number count 0).
 double ingestione_impostata(double T0) {
     const double S1 = apporti[1], R1 = fabbisogni_attivi[1];
+    // The intake as the ration's supply of dry matter is kept, in single
+    // precision: the digits the user would have typed, not a double's tail.
+    const std::string testo_S1 = in_locale(testo_singola(singola(S1)));
     const std::string prompt =
         "Ingestione teorica prevista di s.s.: " + numero_locale(R1) + CR +
-        "Ingestione s.s. attuale del gruppo attivo: " + numero_locale(S1) + CR + CR +
+        "Ingestione s.s. attuale del gruppo attivo: " + testo_S1 + CR + CR +
         "Batti enter per fare simulazione su ingestione del gruppo" + CR +
         "o imposta nuovo valore di ingestione del gruppo per fare simulazione." + CR + CR +
         "L'ingestione nelle varie classi di DIM verrà allineata " + CR +
@@ -84,7 +88,7 @@ double ingestione_impostata(double T0) {
         " = " + numero_locale(Int(1000 * (S1 / R1)) / 1000);
     for (;;) {
         double v = 0;
-        if (!leggi_numero_locale(ui::InputBox(prompt, "Setta nuovo parametro", numero_locale(S1)), v)) v = 0;
+        if (!leggi_numero_locale(ui::InputBox(prompt, "Setta nuovo parametro", testo_S1), v)) v = 0;
         if (v > 0 && v < 30) return v;
     }
 }

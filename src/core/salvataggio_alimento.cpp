@@ -51,10 +51,11 @@ void salva_alimento(int campo) {
         const db::Valore ss = inp(1);
         double r = ss.null() ? 0 : ss.numero() / 100;
         const std::string& testo = griglia_risultati().Text();
-        // A value is read as the user types numbers ("12,5" is 12.5); an
-        // empty cell is 0, any other text is refused before the row changes.
+        // A value is read as the grid takes it, with either decimal sign
+        // ("12,5" and "12.5" are 12.5); an empty cell is 0, any other text is
+        // refused before the row changes.
         double valore = 0;
-        if (k > 1 && !Trim(testo).empty() && !leggi_numero_locale(testo, valore))
+        if (k > 1 && !Trim(testo).empty() && !leggi_numero_digitato(testo, valore))
             throw Errore(err::tipo_non_corrispondente);
         db::Recordset& t = tab_dati[k];
         t.indice("nrec");

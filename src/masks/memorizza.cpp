@@ -30,13 +30,15 @@ double numero_digitato(const std::string& testo) {
 }
 
 namespace {
-// v cut to three decimals on its shortest decimal text (0.7 is 0.700).
-double tre_decimali(float v) {
-    std::string s = testo_singola(v);
-    std::size_t punto = s.find('.');
-    if (s.find('e') != std::string::npos) return std::fabs(v) < 1 ? 0.0 : static_cast<double>(v);
-    if (punto != std::string::npos && s.size() > punto + 4) s.resize(punto + 4);
-    return CDbl(s);
+// The three-decimal value that, with the mark digit in the fourth, lies
+// nearest v: a value typed as fed and stored on dry matter comes back as
+// typed (18 stays 18,000, never 17,999), and a marked value keeps its three
+// decimals. Single values read on their shortest decimal text (0.7 is 0.700).
+double tre_decimali_con_marca(float v, int cifra) {
+    const std::string s = testo_singola(v);
+    const double marca = cifra * 0.0001;
+    if (s.find('e') != std::string::npos) return (std::fabs(v) < 1 ? 0.0 : static_cast<double>(v)) + marca;
+    return arrotonda(CDbl(s) - marca, 3) + marca;
 }
 
 int cifra_del_modo() {
@@ -83,7 +85,7 @@ void metti_ultima_cifra(int voce) {
         int cifra = cifra_del_modo();
         bool valori_salvati = m == 3 || ((m == 2 || m == 4) && masc_su_ss[m] == 1);
         if (valori_salvati && cifra_origine(static_cast<float>(v * 1000.0f)) == '1') cifra = 1;
-        v = static_cast<float>(tre_decimali(v) + cifra * 0.0001);
+        v = static_cast<float>(tre_decimali_con_marca(v, cifra));
     });
 }
 

@@ -24,8 +24,10 @@
 #include "masks/stato.h"
 #include "masks/visualizza.h"
 #include "parameters/formule_esterne.h"
+#include "parameters/stato.h"
 #include "parameters/tabelle_fattori.h"
 #include "requirements/maschere_fabbisogni.h"
+#include "requirements/stato.h"
 #include "sets/azioni_riga.h"
 #include "sets/comandi_gruppo.h"
 #include "sets/stato.h"
@@ -144,7 +146,14 @@ FormMostra1::FormMostra1(int indice)
         Text[r]->DblClick = [this, r] { Text_DblClick(r); };
         // A ration row's label opens its feed or mix; the other masks' rows are no ration rows.
         if (indice == 2) Label[r]->DblClick = [r] { cerca_gru_mix(r); };
+        // The pointer over the even rows 10 to 24, and over the labels of
+        // rows 25 to 40, puts the button hint away.
+        const bool pari = r >= 10 && r <= 24 && r % 2 == 0;
+        if (pari) Text[r]->MouseMove = [this](int, int, float, float) { Label44.Visible(false); };
+        if (pari || r >= 25) Label[r]->MouseMove = [this](int, int, float, float) { Label44.Visible(false); };
     }
+    for (ui::Label* l : {&Label41, &Label42})
+        l->MouseMove = [](int, int, float, float) { MDIalimenti.Label10.Visible(false); };
     aggiungi(Text41, "Text41");
     Text41.Move(0, 840, 1575, 525);
     Text41.Visible(false);
@@ -517,12 +526,7 @@ void FormMostra1::Combo1_Click() {
             Combo1.Visible(false);
             return;
         }
-        // The value goes to the row the list was opened on, wherever the
-        // focus passed while the list was open.
-        if (riga_elenco_ > 0) {
-            masc_attiva = static_cast<std::int16_t>(indice_);
-            riga_maschera = static_cast<std::int16_t>(riga_elenco_);
-        }
+        riga_dell_elenco();
         appoggio = Combo1.Text();
         // The formulas of another set file: the chosen one becomes a feed.
         if (modo_inser_formula == 1) {
@@ -530,6 +534,9 @@ void FormMostra1::Combo1_Click() {
             txt_maschera[masc_attiva][1].SetFocus();
             return;
         }
+        // A ratio's row starts with the code of the parameter it relates to,
+        // the number that ends the entry ("194  aCa     194").
+        if (modo_lavoro == 36) appoggio = Trim(Str(Val(Right(appoggio, 3)))) + "  " + appoggio;
         txt_maschera[masc_attiva][riga_maschera].Text(appoggio);
         passa_in_vet();
         if (MDIalimenti.GroupPush3D2.Value()) dispcalcolati(0);
@@ -567,7 +574,23 @@ void FormMostra1::mostra1_label_button_mostra() {
 }
 
 void FormMostra1::Combo1_KeyPress(int& tasto) {
+    // A ratio's list emptied: its row relates to nothing.
+    if (modo_lavoro == 36 && Combo1.Text().empty()) {
+        riga_dell_elenco();
+        config_modificata = 1;
+        txt_maschera[masc_attiva][riga_maschera].Text("");
+        const int voce = prima_voce_maschera[masc_attiva] + riga_maschera - 1;
+        if (voce >= 1 && voce <= 200) testi_masc[1][voce].clear();
+    }
     if (tasto == tasto_invio && elenco_modificabile()) aggiungi_a_elenco(valore_in_edit);
+}
+
+// The value goes to the row the list was opened on, wherever the focus
+// passed while the list was open.
+void FormMostra1::riga_dell_elenco() {
+    if (riga_elenco_ <= 0) return;
+    masc_attiva = static_cast<std::int16_t>(indice_);
+    riga_maschera = static_cast<std::int16_t>(riga_elenco_);
 }
 
 void FormMostra1::intestazione() {
@@ -578,6 +601,7 @@ void FormMostra1::GroupPush3D1_Click() {
     if (masc_in_costruzione == 1) return;
     proteggi("Mostra1_grouppush3d1", [this] {
         masc_su_ss[indice_] = GroupPush3D1.Value() ? 1 : 0;
+        if (modo_lavoro == 5 && indice_ == 4) versione_fabbisogni();
         unita_cambiate();
     });
 }
@@ -591,6 +615,20 @@ void FormMostra1::GroupPush3D2_Click() {
         }
         unita_cambiate();
     });
+}
+
+// The computed requirements' version 1 (down) or 2 (up) into the mask, the
+// row names in its units. A formula's typed requirements are its version 1.
+void FormMostra1::versione_fabbisogni() {
+    const int k = GroupPush3D1.Value() ? 1 : 2;
+    for (int i = 1; i <= n_param_raz; ++i) {
+        if (modo_formula == 1) fabb_alternativi[1][i] = valori_masc[3][i];
+        valori_masc[3][i] = singola(fabb_alternativi[k][i]);
+    }
+    const std::int16_t attiva = masc_attiva;
+    masc_attiva = static_cast<std::int16_t>(indice_);
+    parfab();
+    masc_attiva = attiva;
 }
 
 // A mix chosen with no quantity of its own: kilograms lose its formula,
@@ -706,11 +744,12 @@ void FormMostra1::unita_cambiate() {
     masc_attiva = attiva;
 }
 
-// Ration workspace: the feeds once in decreasing quantity (the engine's
-// sort, then the rows again); elsewhere every calculated mask recomputed.
+// Ration workspace: the feeds once in decreasing quantity, whatever
+// GroupPush3D9 says; elsewhere every calculated mask recomputed.
 void FormMostra1::Command3D3_Click() {
     if (modo_lavoro == 8) {
-        if (aggancio_ordina_razione) aggancio_ordina_razione();
+        Setta_gap_sort();
+        ordine_cambiato();
         return;
     }
     ricalcolo_forzato = 1;

@@ -79,11 +79,13 @@ private:
     int indice_;
     std::string tag_;
     int riga_elenco_ = 0;       // the row the value list was last shown on
+    void riga_dell_elenco();    // that row made the current one
     void chiudi_modifica();     // the page keys' store of a pending edit
     void intestazione();        // Label42 from the unit toggles
     void unita_cambiate();
     bool elenco_modificabile() const;
     bool rifiuta_kg_senza_mix();
+    void versione_fabbisogni();
     void limiti_cambiati();
     void ordine_cambiato();
 };

@@ -112,6 +112,7 @@ void unita_razione(int modo) {
     corrente = static_cast<float>(modo);
     converti_dati();
     imposta_colonne_quantita();
+    Calcola_raz();
 }
 
 bool limiti_quantita(int voce, float& minimo, float& massimo) {

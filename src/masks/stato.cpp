@@ -6,7 +6,6 @@
 #include "masks/messaggi.h"
 #include "masks/mostra1.h"
 #include "masks/quantita_razione.h"
-#include "masks/visualizza.h"
 #include "requirements/fabbis.h"
 
 namespace mangora {
@@ -94,10 +93,6 @@ void agganci_masks_predefiniti() {
     aggancio_ricalcola_razione = Calcola_raz;
     aggancio_calcola_gruppo = fabbis;
     aggancio_par_formule = par_formule;
-    aggancio_ordina_razione = [] {
-        Setta_gap_sort();
-        visualnum1();
-    };
 }
 
 }  // namespace mangora

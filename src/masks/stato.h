@@ -105,8 +105,6 @@ inline std::int16_t ricalcolo_forzato = 0;
 // (feed modes, mask 4), the PDF sheet of the feed shown in ration row n.
 inline std::function<void()> aggancio_par_formule;
 inline std::function<void(int riga)> aggancio_visualizza_pdf;
-// The ration's feeds put once in decreasing quantity, names and values redrawn.
-inline std::function<void()> aggancio_ordina_razione;
 // Recalculation of the ration and of the characteristics window after a store.
 inline std::function<void()> aggancio_ricalcola_razione;
 // The characteristics window's delta column and gauges (label_delta,

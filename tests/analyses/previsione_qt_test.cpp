@@ -11,6 +11,8 @@
 #include "analyses/costi_consumi.h"
 #include "analyses/grafici_lattazione.h"
 #include "engine/stato.h"
+#include "masks/formato.h"
+#include "platform/numeri_locale.h"
 #include "main_window/mdi_alimenti.h"
 #include "parameters/stato.h"
 #include "platform/ui/grafico_linee.h"
@@ -42,9 +44,14 @@ protected:
 TEST_F(AnalisiQt, PrevisioneDellaLattazioneConGrigliaEGrafici) {
     prepara_gruppo_in_lattazione(boxes);
     aspetta();
+    const float S1 = static_cast<float>(apporti[1]);
     valuta_e_prevedi(boxes, "20");
     aspetta();
     EXPECT_TRUE(boxes.finiti());
+    // The intake box proposes the dry matter supplied in a single's digits.
+    ASSERT_FALSE(boxes.predefiniti_input.empty());
+    EXPECT_EQ(boxes.predefiniti_input.back(), in_locale(testo_singola(S1)));
+    EXPECT_LE(boxes.predefiniti_input.back().size(), 8u) << boxes.predefiniti_input.back();
     EXPECT_TRUE(grafico.Grid1.Visible());
     EXPECT_EQ(grafico.Grid1.TextMatrix(14, 0), "Prod.allow.");
     fotografa(renderer, "previsione_lattazione_griglia.png");

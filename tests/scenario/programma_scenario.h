@@ -174,6 +174,28 @@ protected:
             ASSERT_TRUE(boxes->finiti()) << c.nome;
         }
     }
+    // "Nuova razione" from the launcher with its first group, and shipped
+    // feeds taken by their record numbers typed in the search window.
+    void nuova_razione_con(std::initializer_list<const char*> record) {
+        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+        premi(Internet.Command8);
+        boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
+        scegli(MDIalimenti.Combo1, 1);
+        ASSERT_EQ(modo_lavoro, 8);
+        voce("Aggiungi_alimenti_db")->trigger();
+        aspetta();
+        ASSERT_TRUE(Ricerca.Visible());
+        for (const char* nrec : record) {
+            Ricerca.Text1.SetFocus();
+            aspetta();
+            ui::SendKeys(std::string(nrec) + "{ENTER}");
+            aspetta();
+        }
+        premi(Ricerca.Command2);  // "Esci"
+        ASSERT_EQ(modo_lavoro, 8);
+        ASSERT_EQ(n_alimenti, static_cast<int>(record.size()));
+        ASSERT_TRUE(boxes->finiti());
+    }
     // What the workspace shows: the group, the ration mask's rows, the
     // characteristics window's first page.
     static std::vector<std::string> mostrato(int alimenti = 4) {
@@ -240,6 +262,15 @@ protected:
     void foto(const char* nome) {
         aspetta();
         fotografa(*renderer, nome);
+    }
+    // The mouse over a control: a move (no button) or a double click.
+    void mouse(ui::Control& c, QEvent::Type tipo) {
+        QWidget* w = renderer->widget(c);
+        ASSERT_NE(w, nullptr) << c.Name();
+        const Qt::MouseButton b = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(tipo, QPointF(2, 2), QPointF(w->mapToGlobal(QPoint(2, 2))), b, b, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        aspetta();
     }
 
     CartellaProgramma cartella;

@@ -104,7 +104,7 @@ TEST_F(RecordAlimento, CellaCheNonENumeroNonCambiaIlValore) {
     nrec_corrente = 5;
     masc_attiva = 2;
     Ricerca.GroupPush3D1.Value(false);
-    for (const char* testo : {"12.5", "12a", "1,2,3"}) {
+    for (const char* testo : {"12a", "1,2,3"}) {
         SCOPED_TRACE(testo);
         g.TextMatrix(3, 1, testo);
         dialoghi.avviso("Errore nella sub salva_alimento\r13");
@@ -113,6 +113,12 @@ TEST_F(RecordAlimento, CellaCheNonENumeroNonCambiaIlValore) {
         tab_dati[2].seek("=", 5);
         EXPECT_FLOAT_EQ(tab_dati[2](2).singola(), 14.0f);
     }
+    // A point is a decimal sign too, as the grid's keys take it.
+    g.TextMatrix(3, 1, "12.5");
+    salva_alimento(2);
+    EXPECT_EQ(dialoghi.mostrati.size(), 2u);  // no box more
+    tab_dati[2].seek("=", 5);
+    EXPECT_FLOAT_EQ(tab_dati[2](2).singola(), 12.5f);
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ void ComboBox::scelta(int indice) {
 void ComboBox::Text(const std::string& v) {
     bool diverso = v != text_;
     int scelto = ListIndex() >= 0 && List(ListIndex()) == v ? ListIndex() : -1;
+    for (int i = 0; i < ListCount() && scelto < 0; ++i)
+        if (List(i) == v) scelto = i;
     if (style_ == 2) {
         // A list-only combo shows only its items.
         for (int i = 0; i < ListCount() && scelto < 0; ++i)

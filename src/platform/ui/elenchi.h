@@ -57,9 +57,10 @@ public:
     int Style() const { return style_; }
     void Style(int v) { imposta(style_, v); }
     const std::string& Text() const { return text_; }
-    // Sets the text and raises Change, never Click. The chosen item stays
-    // chosen only when the text is its own; a list-only combo takes only
-    // the text of one of its items (without regard to case) and chooses it.
+    // Sets the text and raises Change, never Click. A text that is an
+    // item's own has that item chosen (the chosen one first), any other
+    // text none; a list-only combo takes only the text of one of its items
+    // (without regard to case) and chooses it.
     void Text(const std::string& v);
     int SelStart() const { return sel_start_; }
     void SelStart(int v);

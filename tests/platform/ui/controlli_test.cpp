@@ -86,6 +86,13 @@ TEST(Elenchi, TestoDaCodiceScatenaChangeMaiClick) {
     f.Combo1.Text("BOVINI");
     EXPECT_EQ(f.eventi, (std::vector<std::string>{"Combo1_Change"}));
     EXPECT_EQ(f.Combo1.ListIndex(), -1);
+    // The text of an item chooses it, quietly: setting a text is no choice.
+    f.Combo1.AddItem("OVINI");
+    f.Combo1.Text("OVINI");
+    EXPECT_EQ(f.Combo1.ListIndex(), 1);
+    f.Combo1.Text("ovini");
+    EXPECT_EQ(f.Combo1.ListIndex(), -1);
+    EXPECT_EQ(f.eventi, (std::vector<std::string>{"Combo1_Change", "Combo1_Change", "Combo1_Change"}));
 
     // A list-only combo takes only its items' texts, and chooses the item.
     f.Combo1.Style(2);
