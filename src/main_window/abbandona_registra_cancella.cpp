@@ -141,6 +141,9 @@ void FormMDIalimenti::Command6_Click() {
                 return avviso("Non si può abbandonare senza gruppi. Inserire il nome nell'elenco a tendina",
                               "Avvertimento");
             if (!set_con_alimenti()) {
+                // The feed-add mode takes its menus from those of an open
+                // set: the requirements' own are given back first.
+                riattiva_menu();
                 vuota_mdi_alim();
                 return Aggiungi_alimenti_db.Click();
             }

@@ -145,13 +145,14 @@ protected:
         aspetta();
     }
     // Feeds found in the search window, each by its category and name
-    // chosen in the criteria's lists, added with a click on its row.
+    // chosen in the criteria's lists, added with a click on its row (Yes:
+    // shown in the masks first).
     struct Cercato {
         const char* categoria;
         const char* nome;
         int nrec;
     };
-    void aggiungi_dalla_ricerca(std::initializer_list<Cercato> cercati) {
+    void aggiungi_dalla_ricerca(std::initializer_list<Cercato> cercati, int risposta = ui::risposta_no) {
         for (const Cercato& c : cercati) {
             for (auto [riga, valore] : {std::pair{2, c.categoria}, std::pair{1, c.nome}}) {
                 clic_cella(Ricerca.Grid1, riga, 2, true);
@@ -164,7 +165,7 @@ protected:
                 if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) riga = r;
             ASSERT_GT(riga, 0) << c.nome << " " << c.nrec;
             if (c.nrec == 11) foto_finestra(Ricerca, "scenario_2_ricerca.png");
-            boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);
+            boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", risposta);
             clic_cella(Ricerca.Grid3, riga, 0, false);
             ASSERT_TRUE(boxes->finiti()) << c.nome;
         }
