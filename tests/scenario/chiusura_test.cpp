@@ -92,5 +92,49 @@ TEST_F(Chiusura, ChiusaLaRazioneIlDataBaseTornaAttivo) {
     EXPECT_TRUE(boxes->finiti());
 }
 
+// "Nuova razione", a category, Cancel in the name box: a category chosen
+// again asks for the name again and makes the ration.
+TEST_F(Chiusura, NomeDelPrimoGruppoAnnullatoSiChiedeDiNuovo) {
+    boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+    premi(Internet.Command8);
+    boxes->input_box("nome del nuovo gruppo", std::nullopt);
+    scegli(MDIalimenti.Combo1, 1);
+    ASSERT_TRUE(boxes->finiti());
+    EXPECT_NE(modo_lavoro, 8);
+    boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
+    scegli(MDIalimenti.Combo1, 1);
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_EQ(modo_lavoro, 8);
+    EXPECT_EQ(MDIalimenti.Combo2.Text(), "Vacche");
+}
+
+// A ration with a feed, closed without saving; "Nuova formula": its
+// workspace starts with no feed.
+TEST_F(Chiusura, NuovaFormulaSenzaGliAlimentiDellaRazioneChiusa) {
+    nuova_razione();
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    premi(MDIalimenti.Command6);  // "Abbandona"
+    aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(n_alimenti, 1);
+    premi(MDIalimenti.Command5);  // "CHIUDI Razione"
+    boxes->si_no_annulla("Razione modificata e non salvata. Salvare", ui::risposta_no);
+    voce("Chiudi_razione")->trigger();
+    aspetta();
+    boxes->ok_annulla("Sicuro di voler iniziare una nuova formula?", ui::risposta_ok)
+        .input_box("nome del nuovo gruppo", std::string("Nucleo"));
+    voce("Nuova_formula")->trigger();
+    aspetta();
+    ASSERT_TRUE(boxes->finiti());
+    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_EQ(modo_formula, 1);
+    EXPECT_EQ(n_alimenti, 0);
+    // Its mixes from the first row, no feed of the ration.
+    EXPECT_EQ(Trim(lab_maschera[2][1].Caption()).substr(0, 6), "Mix 1s");
+    for (int r = 1; r <= 40; ++r) EXPECT_EQ(lab_maschera[2][r].Caption().find("MEDICA"), std::string::npos) << r;
+    foto("chiusura_nuova_formula.png");
+}
+
 }  // namespace
 }  // namespace mangora::test
