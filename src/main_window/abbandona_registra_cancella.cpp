@@ -180,6 +180,9 @@ void FormMDIalimenti::Command3D1_Click() {
 void FormMDIalimenti::Command3D2_Click() {
     proteggi("mdi_command3d2", [this] {
         switch (modo_lavoro) {
+            // A feed of the database being written: "Svuota maschere".
+            case 1:
+            case 2: return Command3D4.Click();
             case 52: return cancella_limiti_classe();
             case 5: return mdi_rimuovi_gruppo();
             case 6:

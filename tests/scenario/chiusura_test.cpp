@@ -136,5 +136,136 @@ TEST_F(Chiusura, NuovaFormulaSenzaGliAlimentiDellaRazioneChiusa) {
     foto("chiusura_nuova_formula.png");
 }
 
+// "Nuovo fabb." in the ration workspace: a category from the list dropped
+// open, the name asked, one group more.
+TEST_F(Chiusura, NuovoFabbisognoAggiungeUnGruppo) {
+    FormMDIalimenti& m = MDIalimenti;
+    nuova_razione();
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    premi(MDIalimenti.Command6);  // "Abbandona"
+    aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(modo_lavoro, 8);
+    premi(m.Option1);
+    ASSERT_EQ(m.Command1.Caption(), "Nuovo fabb.");
+    const int gruppi = m.Combo2.ListCount();
+    premi(m.Command1);
+    ASSERT_EQ(sottostato, 1);
+    ASSERT_EQ(m.Combo1.List(2), "3 - Manze");
+    boxes->input_box("Digita il nome del nuovo gruppo", std::string("Manze"));
+    scegli(m.Combo1, 2);
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_EQ(m.Combo2.ListCount(), gruppi + 1);
+    EXPECT_EQ(indice_di(m.Combo2, "Manze") >= 0, true);
+    EXPECT_EQ(testi_masc[1][2], "3 - Manze");
+    EXPECT_EQ(sottostato, 0);
+    EXPECT_EQ(modo_lavoro, 8);
+}
+
+// In a formula set the formula category is taken at once: only the name.
+TEST_F(Chiusura, NuovoFabbisognoInFormula) {
+    FormMDIalimenti& m = MDIalimenti;
+    boxes->ok_annulla("Sicuro di voler iniziare una nuova formula?", ui::risposta_ok)
+        .input_box("nome del nuovo gruppo", std::string("Nucleo"));
+    premi(Internet.Command3);
+    ASSERT_TRUE(boxes->finiti());
+    ASSERT_EQ(modo_lavoro, 8);
+    premi(m.Option1);
+    const int gruppi = m.Combo2.ListCount();
+    boxes->input_box("Digita il nome del nuovo gruppo", std::string("Nucleo 2"));
+    premi(m.Command1);
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_EQ(m.Combo2.ListCount(), gruppi + 1);
+}
+
+// "Data-Base" → "Aggiungi alimenti": a new feed typed in, then "Svuota
+// maschere": every text empty, every value 0 but the dry matter, 100.
+TEST_F(Chiusura, SvuotaMaschereDelNuovoAlimento) {
+    FormMDIalimenti& m = MDIalimenti;
+    nuova_razione();
+    premi(m.Command5);  // "CHIUDI Razione"
+    voce("Aggiungi")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 1);
+    digita(1, 5, "PROVA");
+    digita(2, 2, "12");
+    ASSERT_EQ(testi_masc[1][5], "PROVA");
+    ASSERT_NEAR(valori_masc[1][2], 12, 1e-3);
+    ASSERT_EQ(m.Command3D2.ToolTipText(), "Svuota maschere");
+    premi(m.Command3D2);
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_EQ(modo_lavoro, 1);
+    for (int k = 1; k <= 4; ++k) {
+        ASSERT_EQ(prima_voce_maschera[k], 1);
+        for (int r = 1; r <= n_voci_maschera[k]; ++r) {
+            // The rows shown, each in its box.
+            const std::string testo = r <= righe_masc ? Trim(txt_maschera[k][r].Text()) : std::string();
+            if (k == 1) {
+                EXPECT_EQ(testi_masc[1][r], "") << r;
+                EXPECT_EQ(testo, "") << r;
+                continue;
+            }
+            const float atteso = k == 2 && r == 1 ? 100 : 0;
+            EXPECT_FLOAT_EQ(valori_masc[k - 1][r], atteso) << k << " " << r;
+            if (!testo.empty()) EXPECT_FLOAT_EQ(static_cast<float>(numero(testo)), atteso) << k << " " << r;
+        }
+    }
+    foto("chiusura_svuota_maschere.png");
+}
+
+// "Data-Base" → "Edita/Correggi" → "Esci": the idle main window, no box.
+TEST_F(Chiusura, EsciDallaCorrezioneTornaAllaFinestraPrincipale) {
+    voce("edita")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 2);
+    ASSERT_TRUE(Ricerca.Visible());
+    foto_finestra(Ricerca, "chiusura_correzione_prima.png");
+    premi(Ricerca.Command1);  // "Cerca "
+    foto_finestra(Ricerca, "chiusura_correzione_cerca.png");
+    boxes->si_no("Vuoi visualizzare l'alimento per la correzione?", ui::risposta_si);
+    clic_cella(Ricerca.Grid3, 3, 0, false);
+    ASSERT_TRUE(boxes->finiti());
+    ASSERT_GT(nrec_corrente, 0);
+    boxes->si_no_annulla("Parametri calcolati non correttamente", ui::risposta_no);
+    if (MDIalimenti.GroupPush3D4.Value()) boxes->si_no("copia storica", ui::risposta_no);
+    premi(MDIalimenti.Command5);
+    ASSERT_TRUE(boxes->finiti());
+    // The search window in front, as the user's click on it makes it.
+    renderer->finestra(Ricerca)->activateWindow();
+    aspetta();
+    ASSERT_EQ(ui::Form::attiva_ora(), &Ricerca);
+    premi(Ricerca.Command2);  // "Esci"
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_EQ(modo_lavoro, 0);
+    EXPECT_FALSE(Ricerca.Visible());
+    EXPECT_TRUE(MDIalimenti.Visible());
+    EXPECT_TRUE(principale()->isVisible());
+    EXPECT_TRUE(voce("Data_base")->isEnabled());
+}
+
+// "Svuota maschere" where no command empties the masks (the requirements,
+// a configuration): shown, not to be pressed.
+TEST_F(Chiusura, SvuotaMaschereSenzaComandoENonAttivo) {
+    auto mostrato_spento = [&](const char* dove) {
+        QWidget* w = renderer->widget(MDIalimenti.Command3D5);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << dove;
+        EXPECT_FALSE(w->isEnabled()) << dove;
+    };
+    voce("Rapporti_parametri")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 36);
+    mostrato_spento("rapporti");
+    premi(MDIalimenti.Command6);  // "Abbandona"
+    ASSERT_EQ(modo_lavoro, 0);
+    nuova_razione();
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    mostrato_spento("fabbisogni");
+    EXPECT_TRUE(boxes->finiti());
+}
+
 }  // namespace
 }  // namespace mangora::test
