@@ -83,6 +83,10 @@ TEST_F(Chiusura, ChiusaLaRazioneIlDataBaseTornaAttivo) {
     premi(MDIalimenti.Command6);  // "Abbandona"
     ASSERT_EQ(modo_lavoro, 6);
     aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
+    // The search's right-hand heading kept, no empty list over it.
+    EXPECT_TRUE(renderer->widget(Ricerca.Label2)->isVisible());
+    EXPECT_FALSE(renderer->widget(Ricerca.Combo1)->isVisible());
+    foto_finestra(Ricerca, "chiusura_ricerca.png");
     premi(Ricerca.Command2);  // "Esci"
     ASSERT_EQ(modo_lavoro, 8);
     premi(MDIalimenti.Command5);  // "CHIUDI Razione"
