@@ -271,5 +271,22 @@ TEST_F(Chiusura, SvuotaMaschereSenzaComandoENonAttivo) {
     EXPECT_TRUE(boxes->finiti());
 }
 
+// The characteristics window of a new ration: every row's unit ends at the
+// same place, just left of the gauges, within the width of one blank.
+TEST_F(Chiusura, UnitaDelleCaratteristicheAllineate) {
+    nuova_razione();
+    const ui::Label& prima = lab_grafico[1];
+    const float blank = prima.TextWidth(" "), fine = gauge_grafico[1].Left() - 100;
+    int righe = 0;
+    for (int i = 1; i <= righe_razione; ++i) {
+        const ui::Label& l = lab_grafico[i];
+        if (!l.Visible() || Trim(l.Caption()).empty()) continue;
+        ++righe;
+        EXPECT_NEAR(l.TextWidth(l.Caption()), fine, blank) << l.Caption();
+    }
+    EXPECT_GT(righe, 10);
+    foto("chiusura_caratteristiche.png");
+}
+
 }  // namespace
 }  // namespace mangora::test
