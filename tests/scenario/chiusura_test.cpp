@@ -218,22 +218,21 @@ TEST_F(Chiusura, SvuotaMaschereDelNuovoAlimento) {
     foto("chiusura_svuota_maschere.png");
 }
 
-// "Data-Base" → "Edita/Correggi" → "Esci": the idle main window, no box.
+// "Data-Base" → "Edita/Correggi", a feed shown and closed, the search in
+// front, "Esci": the idle main window with its menus, no box.
 TEST_F(Chiusura, EsciDallaCorrezioneTornaAllaFinestraPrincipale) {
     voce("edita")->trigger();
     aspetta();
     ASSERT_EQ(modo_lavoro, 2);
     ASSERT_TRUE(Ricerca.Visible());
-    foto_finestra(Ricerca, "chiusura_correzione_prima.png");
     premi(Ricerca.Command1);  // "Cerca "
-    foto_finestra(Ricerca, "chiusura_correzione_cerca.png");
     boxes->si_no("Vuoi visualizzare l'alimento per la correzione?", ui::risposta_si);
     clic_cella(Ricerca.Grid3, 3, 0, false);
     ASSERT_TRUE(boxes->finiti());
     ASSERT_GT(nrec_corrente, 0);
     boxes->si_no_annulla("Parametri calcolati non correttamente", ui::risposta_no);
     if (MDIalimenti.GroupPush3D4.Value()) boxes->si_no("copia storica", ui::risposta_no);
-    premi(MDIalimenti.Command5);
+    premi(MDIalimenti.Command5);  // "CHIUDI Alimento"
     ASSERT_TRUE(boxes->finiti());
     // The search window in front, as the user's click on it makes it.
     renderer->finestra(Ricerca)->activateWindow();
