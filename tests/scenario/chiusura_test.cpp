@@ -17,6 +17,24 @@ protected:
         ASSERT_TRUE(boxes->finiti());
         ASSERT_EQ(modo_lavoro, 8);
     }
+    // The same, its requirements left with "Abbandona" for the feed
+    // search, a hay found there and added, the search left: the workspace
+    // with one feed.
+    void razione_con_un_alimento() {
+        ASSERT_NO_FATAL_FAILURE(nuova_razione());
+        voce("Edita_fabbisogni")->trigger();
+        aspetta();
+        premi(MDIalimenti.Command6);  // "Abbandona"
+        ASSERT_EQ(modo_lavoro, 6);
+        aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
+        // The search's right-hand heading kept, no empty list over it.
+        EXPECT_TRUE(renderer->widget(Ricerca.Label2)->isVisible());
+        EXPECT_FALSE(renderer->widget(Ricerca.Combo1)->isVisible());
+        foto_finestra(Ricerca, "chiusura_ricerca.png");
+        premi(Ricerca.Command2);  // "Esci"
+        ASSERT_EQ(modo_lavoro, 8);
+        ASSERT_EQ(n_alimenti, 1);
+    }
     // The feeds of the set's working copy.
     static int alimenti_nel_set() {
         int n = 0;
@@ -37,7 +55,7 @@ protected:
 // closed: the feed is added once, the database question comes once, and the
 // exit offers to save the ration.
 TEST_F(Chiusura, DalModoAggiuntaAlimentiAggiungeUnaVoltaEChiedeDiSalvare) {
-    nuova_razione();
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
     voce("Aggiungi_alimenti_db")->trigger();
     aspetta();
     ASSERT_EQ(modo_lavoro, 6);
@@ -61,7 +79,7 @@ TEST_F(Chiusura, DalModoAggiuntaAlimentiAggiungeUnaVoltaEChiedeDiSalvare) {
 // without a feed. Closing the program there offers to save the ration,
 // whatever menus the modes left.
 TEST_F(Chiusura, DalModoAggiuntaSenzaAlimentiChiedeDiSalvare) {
-    nuova_razione();
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
     voce("Edita_fabbisogni")->trigger();
     aspetta();
     premi(MDIalimenti.Command6);  // "Abbandona"
@@ -77,18 +95,7 @@ TEST_F(Chiusura, DalModoAggiuntaSenzaAlimentiChiedeDiSalvare) {
 // The same, a feed added from the search and the search left: the ration's
 // workspace; closed, the set open and idle, with its feed-database menu.
 TEST_F(Chiusura, ChiusaLaRazioneIlDataBaseTornaAttivo) {
-    nuova_razione();
-    voce("Edita_fabbisogni")->trigger();
-    aspetta();
-    premi(MDIalimenti.Command6);  // "Abbandona"
-    ASSERT_EQ(modo_lavoro, 6);
-    aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
-    // The search's right-hand heading kept, no empty list over it.
-    EXPECT_TRUE(renderer->widget(Ricerca.Label2)->isVisible());
-    EXPECT_FALSE(renderer->widget(Ricerca.Combo1)->isVisible());
-    foto_finestra(Ricerca, "chiusura_ricerca.png");
-    premi(Ricerca.Command2);  // "Esci"
-    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_NO_FATAL_FAILURE(razione_con_un_alimento());
     premi(MDIalimenti.Command5);  // "CHIUDI Razione"
     ASSERT_EQ(modo_lavoro, 0);
     for (const char* nome : {"Data_base", "Razioni", "Configura", "Calcolo_manuale", "edita"})
@@ -115,13 +122,7 @@ TEST_F(Chiusura, NomeDelPrimoGruppoAnnullatoSiChiedeDiNuovo) {
 // A ration with a feed, closed without saving; "Nuova formula": its
 // workspace starts with no feed.
 TEST_F(Chiusura, NuovaFormulaSenzaGliAlimentiDellaRazioneChiusa) {
-    nuova_razione();
-    voce("Edita_fabbisogni")->trigger();
-    aspetta();
-    premi(MDIalimenti.Command6);  // "Abbandona"
-    aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
-    premi(Ricerca.Command2);  // "Esci"
-    ASSERT_EQ(n_alimenti, 1);
+    ASSERT_NO_FATAL_FAILURE(razione_con_un_alimento());
     premi(MDIalimenti.Command5);  // "CHIUDI Razione"
     boxes->si_no_annulla("Razione modificata e non salvata. Salvare", ui::risposta_no);
     voce("Chiudi_razione")->trigger();
@@ -144,13 +145,7 @@ TEST_F(Chiusura, NuovaFormulaSenzaGliAlimentiDellaRazioneChiusa) {
 // open, the name asked, one group more.
 TEST_F(Chiusura, NuovoFabbisognoAggiungeUnGruppo) {
     FormMDIalimenti& m = MDIalimenti;
-    nuova_razione();
-    voce("Edita_fabbisogni")->trigger();
-    aspetta();
-    premi(MDIalimenti.Command6);  // "Abbandona"
-    aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
-    premi(Ricerca.Command2);  // "Esci"
-    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_NO_FATAL_FAILURE(razione_con_un_alimento());
     premi(m.Option1);
     ASSERT_EQ(m.Command1.Caption(), "Nuovo fabb.");
     const int gruppi = m.Combo2.ListCount();
@@ -187,7 +182,7 @@ TEST_F(Chiusura, NuovoFabbisognoInFormula) {
 // maschere": every text empty, every value 0 but the dry matter, 100.
 TEST_F(Chiusura, SvuotaMaschereDelNuovoAlimento) {
     FormMDIalimenti& m = MDIalimenti;
-    nuova_razione();
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
     premi(m.Command5);  // "CHIUDI Razione"
     voce("Aggiungi")->trigger();
     aspetta();
@@ -262,7 +257,7 @@ TEST_F(Chiusura, SvuotaMaschereSenzaComandoENonAttivo) {
     mostrato_spento("rapporti");
     premi(MDIalimenti.Command6);  // "Abbandona"
     ASSERT_EQ(modo_lavoro, 0);
-    nuova_razione();
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
     voce("Edita_fabbisogni")->trigger();
     aspetta();
     ASSERT_EQ(modo_lavoro, 5);
@@ -273,7 +268,7 @@ TEST_F(Chiusura, SvuotaMaschereSenzaComandoENonAttivo) {
 // The characteristics window of a new ration: every row's unit ends at the
 // same place, just left of the gauges, within the width of one blank.
 TEST_F(Chiusura, UnitaDelleCaratteristicheAllineate) {
-    nuova_razione();
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
     const ui::Label& prima = lab_grafico[1];
     const float blank = prima.TextWidth(" "), fine = gauge_grafico[1].Left() - 100;
     int righe = 0;
