@@ -282,5 +282,24 @@ TEST_F(Chiusura, UnitaDelleCaratteristicheAllineate) {
     foto("chiusura_caratteristiche.png");
 }
 
+// A new feed begun and abandoned, then "Edita/Correggi" → "Esci" at once:
+// the idle main window, no box.
+TEST_F(Chiusura, EsciDallaCorrezioneDopoUnAlimentoAbbandonato) {
+    voce("Aggiungi")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 1);
+    premi(MDIalimenti.Command6);  // "Abbandona"
+    ASSERT_EQ(modo_lavoro, 0);
+    voce("edita")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 2);
+    renderer->finestra(Ricerca)->activateWindow();
+    aspetta();
+    premi(Ricerca.Command2);  // "Esci"
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_EQ(modo_lavoro, 0);
+    EXPECT_TRUE(principale()->isVisible());
+}
+
 }  // namespace
 }  // namespace mangora::test
