@@ -72,7 +72,7 @@ float posto_da_voce(const std::string& voce) {
 void nomi_alimenti() {
     proteggi("nomi_alimenti", [] {
         // A mix without its row ends the list quietly: the labels from that
-        // mix on are left as they were.
+        // mix on stay empty.
         try {
             costruisci_elenco();
         } catch (const Errore& e) {
