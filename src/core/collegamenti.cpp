@@ -66,6 +66,7 @@
 #include "search/interrogazione.h"
 #include "search/impostazioni_ricerca.h"
 #include "search/ricerca.h"
+#include "search/uscita.h"
 #include "sets/fabbisogni_gruppo.h"
 #include "sets/ricalcolo_alimenti.h"
 #include "sets/stato.h"
@@ -249,6 +250,7 @@ void collega_sottosistemi() {
     aggancio_ricerca.nascondi = [] { Ricerca.Hide(); };
     aggancio_ricerca.riempi_elenco_razione = riempi_elenco_razione;
     aggancio_ricerca.apri_ricerca = apri_ricerca;
+    aggancio_ricerca.esci = ricerca_command2;
     aggancio_apri_ricerca_sostituzione = apri_ricerca_sostituzione;
     aggancio_passa_alimenti_ingrid = passa_alimenti_ingrid;
     // The feed-database commands that end in the search window.

@@ -141,6 +141,9 @@ void FormMDIalimenti::Command6_Click() {
                 return avviso("Non si può abbandonare senza gruppi. Inserire il nome nell'elenco a tendina",
                               "Avvertimento");
             if (!set_con_alimenti()) {
+                // The feed-add mode takes its menus from those of an open
+                // set: the requirements' own are given back first.
+                riattiva_menu();
                 vuota_mdi_alim();
                 return Aggiungi_alimenti_db.Click();
             }
@@ -177,6 +180,9 @@ void FormMDIalimenti::Command3D1_Click() {
 void FormMDIalimenti::Command3D2_Click() {
     proteggi("mdi_command3d2", [this] {
         switch (modo_lavoro) {
+            // A feed of the database being written: "Svuota maschere".
+            case 1:
+            case 2: return Command3D4.Click();
             case 52: return cancella_limiti_classe();
             case 5: return mdi_rimuovi_gruppo();
             case 6:

@@ -190,7 +190,9 @@ void comandi(B b) {
     }
     if (b == B::fabb) comando(m.Command3D4, 4, "paste.bmp", "Aggiungi gruppo", "Aggiungi gruppo");
     else m.Command3D4.Visible(false);
+    // Shown where the masks could be emptied, which no command does there.
     m.Command3D5.Visible(tra(b, {B::fabb, B::config}));
+    m.Command3D5.Enabled(false);
     m.Command3D5.ToolTipText("Svuota maschere");
     if (b != B::razione) aiuto(5, "Svuota maschere");
     m.Command3D6.Visible(true);

@@ -97,11 +97,7 @@ void passi_gruppo() {
         const std::string nome = digita_nome_gruppo("Digita il nome del nuovo gruppo che vuoi creare.", "Nome gruppo");
         const bool rifiutato = !nome.empty() && (controlla_nome_spazi(nome) == 0 ||
                                                  (s == 1 && controlla_gruppo_doppio(nome) == 0));
-        // Before the new set exists its choice leaves nothing pending.
-        if (s == 11 && (nome.empty() || rifiutato)) {
-            sottostato = sottostato_attivo = 0;
-            return;
-        }
+        // A cancelled name keeps the sub-state: the next choice asks again.
         if (nome.empty()) return;
         if (rifiutato) return annulla_sottostato();
         nome_nuovo_gruppo = nome;

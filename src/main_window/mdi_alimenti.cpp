@@ -9,9 +9,11 @@
 #include "engine/stato.h"
 #include "main_window/comandi_modo.h"
 #include "main_window/configurazione_liste.h"
+#include "main_window/menu_modi.h"
 #include "main_window/mostramasc.h"
 #include "main_window/opzioni_pannello.h"
 #include "main_window/stato.h"
+#include "main_window/vuota_mdi.h"
 #include "masks/disposizione.h"
 #include "masks/mostra1.h"
 #include "masks/stato.h"
@@ -29,6 +31,7 @@
 #include "sets/comandi_set.h"
 #include "sets/database_set.h"
 #include "sets/dati_in_maschera.h"
+#include "sets/elenco_alimenti.h"
 
 namespace mangora {
 
@@ -348,9 +351,26 @@ void FormMDIalimenti::Form_QueryUnload(int&, int) {
     chiusura_annullata = false;
     if (modo_lavoro == 5 || modo_lavoro == 6) Command5.Click();
     if (chiusura_annullata) return;
+    if (modo_lavoro == 6) lascia_ricerca();
     if (modo_lavoro > 0) Command5.Click();
     if (chiusura_annullata) return;
     Esci.Click();
+}
+
+// The close of the feed-add mode ends in the search window with the mode
+// still open; closing it again would add its feed twice. The search is left
+// as its "Esci" leaves it, for the workspace the feeds went into, whose
+// quantities the next close stores; a set without feeds outside the
+// workspace has none to store, and the program ends from the idle window.
+void FormMDIalimenti::lascia_ricerca() {
+    if (modo_precedente == 8 || set_con_alimenti()) {
+        chiama_aggancio(aggancio_ricerca.esci);
+        // Its hand-over, when the window was the active one all along.
+        if (!appoggio.empty()) Form_Activate();
+    }
+    if (modo_lavoro != 6) return;
+    riattiva_menu();
+    vuota_mdi_alim();
 }
 
 void FormMDIalimenti::Form_Unload(int& Cancel) { Cancel = 1; }
@@ -359,8 +379,9 @@ void FormMDIalimenti::Esci_Click() {
     if (set_modificato == 1) {
         // A save that was cancelled or failed keeps the program running:
         // ending now would lose the changes the user asked to keep.
-        for (auto [aperto, tipo] : {std::pair{&Calcolo_manuale, &set_razioni}, std::pair{&Calcolo_manuale_f, &set_formule}}) {
-            if (!aperto->Enabled()) continue;
+        // The open set by its feeds' menu item, which no mode switches off.
+        for (const TipoSet* tipo : {&set_razioni, &set_formule}) {
+            if (!tipo->voce(tipo->aperto).Enabled()) continue;
             int r = avviso_si_no_annulla(tipo->modificato, "Avvertimento");
             if (r == ui::risposta_annulla) return;
             if (r == ui::risposta_si && !salva_set(*tipo)) return;

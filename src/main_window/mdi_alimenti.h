@@ -113,6 +113,8 @@ public:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     // The window is never unloaded.
     void Form_Unload(int& Cancel) override;
+    // Closing the program from the feed-add mode: out of the search window.
+    void lascia_ricerca();
     // "Esci": offers to save a modified set, lets go of the workbook, ends the program.
     void Esci_Click();
     // The species list: the chosen species becomes the active one and the

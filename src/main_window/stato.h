@@ -54,6 +54,8 @@ struct AgganciRicerca {
     // active feed; the feed-database commands' 2, 3, 4 and 15): caption,
     // action button, then shown, not modal.
     std::function<void()> apri_ricerca;
+    // Its "Esci": back to the main window as the job asks.
+    std::function<void()> esci;
 };
 inline AgganciRicerca aggancio_ricerca;
 

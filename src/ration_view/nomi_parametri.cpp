@@ -31,15 +31,15 @@ std::string unita(int p) {
     return unita_al_chilo(u);
 }
 
-// Blanks that bring `misurato`, at the label's font, to 100 twips short of the gauges.
+// Blanks that bring `misurato`, at the label's font, to 100 twips short of
+// the gauges: as many as the room takes, also past the sixty of spazi_nomi
+// (a wide window), so that every row's unit ends at the same place.
 std::string spazi_di_allineamento(const ui::Label& l, const std::string& misurato) {
-    const std::string blanks = spazi_nomi.size() >= 60 ? spazi_nomi : std::string(60, ' ');
     const int quanti = lung_spazi_nomi > 0 ? lung_spazi_nomi : 60;
-    larg_spazi_nomi = static_cast<std::int16_t>(CInt(l.TextWidth(blanks.substr(0, quanti))));
+    larg_spazi_nomi = static_cast<std::int16_t>(CInt(l.TextWidth(std::string(static_cast<std::size_t>(quanti), ' '))));
     const double spazio = gauge_grafico[1].Left() - l.TextWidth(misurato) - 100;
     if (spazio <= 0 || larg_spazi_nomi <= 0) return "";
-    const long n = CLng(spazio * quanti / larg_spazi_nomi);
-    return blanks.substr(0, static_cast<std::size_t>(std::min<long>(n, quanti)));
+    return std::string(static_cast<std::size_t>(CLng(spazio * quanti / larg_spazi_nomi)), ' ');
 }
 }  // namespace
 

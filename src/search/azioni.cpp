@@ -240,7 +240,7 @@ void FormRicerca::Grid3_Click() {
 
 void FormRicerca::Text1_GotFocus() {
     Text1.Text("");
-    if (modo_lavoro == 6) Combo1.Visible(true);
+    mostra_alimenti_razione();
 }
 
 void FormRicerca::prendi_numero(bool doppio_click) {

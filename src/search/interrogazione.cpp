@@ -198,8 +198,12 @@ void cerca_alim(int db) {
     });
 }
 
+void FormRicerca::mostra_alimenti_razione() {
+    if (modo_lavoro == 6 && Combo1.ListCount() > 0) Combo1.Visible(true);
+}
+
 void FormRicerca::Command1_Click() {
-    if (modo_lavoro == 6) Combo1.Visible(true);
+    mostra_alimenti_razione();
     Clessidra c;
     Command3D1.Enabled(false);
     Command3D2.Enabled(false);

@@ -67,6 +67,9 @@ public:
 
     // Search and sort; the pages of the result.
     void Command1_Click();
+    // Adding feeds (mode 6): the list of the ration's feeds over the
+    // right-hand heading; with none to list the heading stays.
+    void mostra_alimenti_razione();
     void Command3D1_Click();
     void Command3D2_Click();
     void Spin1_SpinDown();

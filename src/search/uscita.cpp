@@ -67,9 +67,11 @@ void ricerca_command2() {
             principale_in_primo_piano();
             maschera_razione_attiva();
         } else {
-            principale_in_primo_piano();
+            // Idle before the main window is in front: its activation then
+            // finds no feed mode to reload the masks of.
             riattiva_menu();
             vuota_mdi_alim();
+            principale_in_primo_piano();
         }
     });
 }

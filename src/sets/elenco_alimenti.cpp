@@ -16,15 +16,20 @@ namespace mangora {
 
 namespace {
 
+// A set without feeds has its mixes from slot 1; nothing is left of the
+// set opened before.
 void costruisci_elenco() {
     n_alimenti = 0;
-    if (!set_con_alimenti()) return;
-    tab_alimenti_set.indice("nome");
-    for (tab_alimenti_set.move_first(); !tab_alimenti_set.eof(); tab_alimenti_set.move_next()) {
-        const int s = n_alimenti + 1;
-        nomi_alim.at(s) = tab_alimenti_set(0).testo_o_vuoto();
-        pos_alimento.at(s) = static_cast<std::int16_t>(tab_alimenti_set(1).numero());
-        n_alimenti = static_cast<std::int16_t>(s);
+    nomi_alim.fill({});
+    pos_alimento.fill(0);
+    if (set_con_alimenti()) {
+        tab_alimenti_set.indice("nome");
+        for (tab_alimenti_set.move_first(); !tab_alimenti_set.eof(); tab_alimenti_set.move_next()) {
+            const int s = n_alimenti + 1;
+            nomi_alim.at(s) = tab_alimenti_set(0).testo_o_vuoto();
+            pos_alimento.at(s) = static_cast<std::int16_t>(tab_alimenti_set(1).numero());
+            n_alimenti = static_cast<std::int16_t>(s);
+        }
     }
     tab_miscele.indice("miscela");
     for (int m = 1; m <= 10; ++m) nomi_alim.at(n_alimenti + m) = etichetta_miscela(m);
@@ -67,7 +72,7 @@ float posto_da_voce(const std::string& voce) {
 void nomi_alimenti() {
     proteggi("nomi_alimenti", [] {
         // A mix without its row ends the list quietly: the labels from that
-        // mix on are left as they were.
+        // mix on stay empty.
         try {
             costruisci_elenco();
         } catch (const Errore& e) {

@@ -40,8 +40,9 @@ protected:
         azzera_stato_parameters();
         DialoghiScriptati d;
         MDIalimenti.Load();
-        MDIalimenti.Calcolo_manuale.Enabled(true);
-        MDIalimenti.Calcolo_manuale_f.Enabled(false);
+        // A ration set open: its feeds' menu item on.
+        MDIalimenti.Aggiungi_alimenti.Enabled(true);
+        MDIalimenti.aggiungi_alimenti_f.Enabled(false);
     }
     void TearDown() override { azzera_stato_main_window(); }
     test::TabelleParametri tabelle;
@@ -149,25 +150,21 @@ TEST_F(FinestraPrincipale, AnnullareLaChiusuraNonCambiaNulla) {
     EXPECT_EQ(d.mostrati.at(0).titolo, "Avviso");
 }
 
-// OK at the confirmation: the close command runs for modes 5 and 6, and
-// again while a mode is left open; then the exit ends the program.
+// OK at the confirmation: the mode's own close command runs (here a mode
+// that stores nothing and resets the main window), then the exit ends the
+// program; from the idle window no close runs. The feed-add mode's close,
+// which leads on to the workspace, is driven in the scenario's windows.
 TEST_F(FinestraPrincipale, ChiusuraConfermataChiudeIlModoEdEsce) {
-    struct Caso {
-        int modo;
-        int modo_dopo_prima_chiusura;
-        int chiusure_attese;
-    };
-    for (const Caso& c : {Caso{0, 0, 0}, Caso{6, 8, 2}, Caso{5, 0, 1}, Caso{8, 0, 1}}) {
+    for (int modo : {0, 3, 15}) {
         DialoghiScriptati d;
-        modo_lavoro = static_cast<std::int16_t>(c.modo);
-        int chiusure = 0;
-        Sostituto s(MDIalimenti.Command5.Click, [&] {
-            modo_lavoro = static_cast<std::int16_t>(chiusure++ == 0 ? c.modo_dopo_prima_chiusura : 0);
-        });
+        modo_lavoro = static_cast<std::int16_t>(modo);
+        MDIalimenti.Command5.Caption("CHIUDI");
         d.ok_annulla("Sicuro di voler chiudere Mangora?", ui::risposta_ok);
-        EXPECT_THROW(MDIalimenti.chiusura_utente(), ui::FineProgramma) << c.modo;
-        EXPECT_EQ(chiusure, c.chiusure_attese) << c.modo;
-        EXPECT_TRUE(d.finiti());
+        EXPECT_THROW(MDIalimenti.chiusura_utente(), ui::FineProgramma) << modo;
+        EXPECT_EQ(modo_lavoro, 0) << modo;
+        // The close resets the main window, its captions with it.
+        EXPECT_EQ(MDIalimenti.Command5.Caption(), modo == 0 ? "CHIUDI" : "") << modo;
+        EXPECT_TRUE(d.finiti()) << modo;
     }
 }
 
@@ -223,8 +220,8 @@ TEST_F(FinestraPrincipale, EsciConSetModificatoSalvaOResta) {
 TEST_F(FinestraPrincipale, EsciConSetDiFormuleChiedeDellaFormula) {
     DialoghiScriptati d;
     set_modificato = 1;
-    MDIalimenti.Calcolo_manuale.Enabled(false);
-    MDIalimenti.Calcolo_manuale_f.Enabled(true);
+    MDIalimenti.Aggiungi_alimenti.Enabled(false);
+    MDIalimenti.aggiungi_alimenti_f.Enabled(true);
     d.si_no_annulla("Formula modificata e non salvata. Salvare", ui::risposta_no);
     EXPECT_THROW(MDIalimenti.Esci.Click(), ui::FineProgramma);
     EXPECT_TRUE(d.finiti());

@@ -106,6 +106,19 @@ TEST_F(Nomi, SpaziDiAllineamento) {
     EXPECT_EQ(nome(2), "PG      g/kg");
 }
 
+// A wide window: more room than sixty blanks fill. Each row's unit still
+// ends 100 twips left of the gauges, within half a blank.
+TEST_F(Nomi, UnitaAllineateAncheOltreSessantaSpazi) {
+    const ui::Label& l = lab_grafico[1];
+    const float fine = 100 + l.TextWidth("SSkg") + 3 * l.TextWidth(std::string(60, ' '));
+    for (int i = 1; i <= 6; ++i) gauge_grafico[i].Left(fine + 100);
+    Param_output();
+    for (int i = 1; i <= 6; ++i) {
+        if (Trim(nome(i)).empty()) continue;
+        EXPECT_NEAR(lab_grafico[i].TextWidth(nome(i)), fine, l.TextWidth(" ") / 2) << nome(i);
+    }
+}
+
 // A filter that keeps SS and NDF: the rows show positions 1 and 3, then
 // the positions after the parameters, never filtered; the skipped ones are
 // counted for the paging.

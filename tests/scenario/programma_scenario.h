@@ -145,7 +145,8 @@ protected:
         aspetta();
     }
     // Feeds found in the search window, each by its category and name
-    // chosen in the criteria's lists, added with a click on its row.
+    // chosen in the criteria's lists, added with a click on its row (Yes:
+    // shown in the masks first).
     struct Cercato {
         const char* categoria;
         const char* nome;
@@ -164,12 +165,12 @@ protected:
             if (Ricerca.Grid3.TextMatrix(r, 0) == std::to_string(c.nrec)) return r;
         return 0;
     }
-    void aggiungi_dalla_ricerca(std::initializer_list<Cercato> cercati) {
+    void aggiungi_dalla_ricerca(std::initializer_list<Cercato> cercati, int risposta = ui::risposta_no) {
         for (const Cercato& c : cercati) {
             const int riga = riga_trovata(c);
             ASSERT_GT(riga, 0) << c.nome << " " << c.nrec;
             if (c.nrec == 11) foto_finestra(Ricerca, "scenario_2_ricerca.png");
-            boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);
+            boxes->si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", risposta);
             clic_cella(Ricerca.Grid3, riga, 0, false);
             ASSERT_TRUE(boxes->finiti()) << c.nome;
         }

@@ -128,10 +128,17 @@ TEST_F(Interrogazione, NienteTrovatoLasciaLeRigheDiPrimaEIlConteggioAZero) {
     EXPECT_EQ(Ricerca.Grid3.TextMatrix(2, 0), "nrec");
 }
 
+// Adding feeds: the ration's feeds over the right-hand heading; a ration
+// without feeds leaves the heading.
 TEST_F(Interrogazione, NellAggiuntaMostraGliAlimentiDellaRazione) {
     modo_lavoro = 6;
-    cerca();
-    EXPECT_TRUE(Ricerca.Combo1.Visible());
+    for (bool con_alimenti : {false, true}) {
+        Ricerca.Combo1.Clear();
+        Ricerca.Combo1.Visible(false);
+        if (con_alimenti) Ricerca.Combo1.AddItem("Fieno");
+        cerca();
+        EXPECT_EQ(Ricerca.Combo1.Visible(), con_alimenti);
+    }
 }
 
 // A column or criterion naming no field of the four tables ends the search

@@ -76,7 +76,8 @@ TEST_F(ProgrammaRicerca, SenzaVisioneLAlimentoEntraNelSetEDaEsciSiTornaAlPianoDi
     riempi_elenco_razione();
     apri_e_cerca(6, "MEDICA-FI1,ORZO-GR");
     ASSERT_EQ(n_trovati, 2);
-    EXPECT_TRUE(Ricerca.Combo1.Visible());  // the ration's feeds beside the search
+    // No feed in the ration yet: no empty list over the right-hand heading.
+    EXPECT_FALSE(Ricerca.Combo1.Visible());
     seleziona_righe(4, 4);
     d.si_no_annulla("Vuoi aggiungere l'alimento alla razione/formula", ui::risposta_no);
     Ricerca.Grid3.rilasciato_da_utente();

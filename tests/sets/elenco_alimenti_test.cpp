@@ -58,12 +58,19 @@ TEST_F(ElencoAlimenti, PostiInOrdineDiNomeEMisceleDelGruppoAttivo) {
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
-TEST_F(ElencoAlimenti, UnSetSenzaAlimentiLasciaTuttoComEra) {
+// A set without feeds keeps nothing of the set opened before: its own
+// mixes from slot 1, nothing after them.
+TEST_F(ElencoAlimenti, UnSetSenzaAlimentiMostraSoloLeSueMiscele) {
     n_alimenti = 4;
-    nomi_alim[5] = "Mix di prima";
+    nomi_alim[1] = "Fieno di prima";
+    nomi_alim[14] = "Mix di prima";
+    pos_alimento[1] = 7;
     nomi_alimenti();
     EXPECT_EQ(n_alimenti, 0);
-    EXPECT_EQ(nomi_alim[5], "Mix di prima");
+    EXPECT_EQ(nomi_alim[1].substr(0, 6), "Mix 1s");
+    EXPECT_EQ(nomi_alim[10].substr(0, 6), "Mix 10");
+    EXPECT_EQ(nomi_alim[14], "");
+    EXPECT_EQ(pos_alimento[1], 0);
 }
 
 TEST_F(ElencoAlimenti, AlimentoModificatoNelleMaschereTornaNelSet) {
