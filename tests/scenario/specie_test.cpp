@@ -206,6 +206,7 @@ TEST_F(Specie, GruppiDiAltreSpecieNelSetDaLatte) {
         for (int i = 0; i < gruppo.Combo1.ListCount(); ++i) offerte.push_back(gruppo.Combo1.List(i));
         EXPECT_EQ(offerte, categorie);
         EXPECT_FALSE(categorie.empty());
+        if (specie_prima == "BOVINI") foto("scenario_8_categorie_cavalli.png");
         // The user's choice is the group's category.
         int scelta = -1;
         for (int i = 0; i < gruppo.Combo1.ListCount(); ++i)
