@@ -101,6 +101,16 @@ protected:
         EXPECT_EQ(std::count(viste.begin() + 1, viste.end(), true), n_param_raz);
         while (par_riga_grafico[1] > 1) grafico.Command3D2.Click();
     }
+    // The characteristics window's first page: each row's name, requirement,
+    // supply and delta.
+    static std::vector<std::string> pagina_grafico() {
+        while (par_riga_grafico[1] > 1) grafico.Command3D2.Click();
+        std::vector<std::string> v;
+        for (int i = 1; i <= righe_razione; ++i)
+            v.push_back(lab_grafico[i].Caption() + " " + txt_grafico[i].Text() + " " + lab_grafico[30 + i].Caption() + " " +
+                        lab_grafico[60 + i].Caption());
+        return v;
+    }
     // The requirement the characteristics window shows in the row of
     // parameter `nome`, paging to it.
     static double fabbisogno_mostrato(const std::string& nome) {
@@ -259,6 +269,33 @@ TEST_F(Specie, GruppiDiAltreSpecieNelSetDaLatte) {
         EXPECT_EQ(testi_masc[1][2].substr(0, 1), std::to_string(casi[k].categoria));
         for (auto [riga, valore] : digitate[k]) EXPECT_FLOAT_EQ(valori_masc[1][riga], valore) << lab_maschera[2][riga].Caption();
     }
+    EXPECT_TRUE(boxes->finiti());
+    // The set saved with the horse group active, closed, the cattle chosen
+    // again, and opened: the workspace on that group and its species, its
+    // rows and quantities as they were.
+    scegli(m.Combo2, indice_di(m.Combo2, casi[0].gruppo));
+    premi(m.Command5);  // "CHIUDI Fabbisogni"
+    scegli(m.Combo2, indice_di(m.Combo2, casi[0].gruppo));
+    ASSERT_EQ(modo_lavoro, 8);
+    const std::vector<std::string> prima = pagina_grafico();
+    const std::string file = cartella.file("misto.r50");
+    premi(m.Command5);  // "CHIUDI Razione"
+    boxes->file(file);
+    voce("salva_razione")->trigger();
+    aspetta();
+    voce("Chiudi_razione")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 0);
+    scegli(m.Combo3, indice_di(m.Combo3, "BOVINI"));
+    boxes->file(file);
+    voce("Richiama_razione")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 8);
+    EXPECT_EQ(nome_gruppo_attivo, casi[0].gruppo);
+    EXPECT_EQ(specie_attiva, casi[0].specie);
+    righe_della_lista(lista_spedita(casi[0].specie, casi[0].categoria));
+    EXPECT_EQ(pagina_grafico(), prima);
+    for (auto [codice, kg] : casi[0].razione) EXPECT_DOUBLE_EQ(kg_tq[ordine_vis[riga_alimento(codice)]], Val(kg)) << codice;
     EXPECT_TRUE(boxes->finiti());
 }
 
