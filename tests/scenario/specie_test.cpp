@@ -3,8 +3,8 @@
 // the list that drops open; each group's characteristics window and masks
 // on its species' own parameter list, its requirements those of its
 // species' model.
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/percorsi.h"
 #include "scenario/programma_scenario.h"
