@@ -115,6 +115,18 @@ void attiva_razione() {
     if (sottostato == 0) vista.Text1_fuoco = true;
 }
 
+void richiama_area_lavoro(bool valori_dopo_il_gruppo) {
+    dss_alimenti();
+    mix_attivo_salvato = mix_attivo;
+    const auto in_modifica = mix_in_modifica;
+    Richiama_gruppo();
+    if (valori_dopo_il_gruppo) dss_alimenti();
+    mix_attivo = mix_attivo_salvato;
+    mix_in_modifica = in_modifica;
+    kg_d_richiama();
+    Calcola_raz();
+}
+
 void riapri_set_razioni() {
     Chiudi_alfavinc();
     Apri_alfavinc(dir_programma, file_set_uso);

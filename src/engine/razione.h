@@ -69,6 +69,11 @@ void trasf_mix_tq(int parte);
 // Activation of the ration workspace and recall of the active group.
 void attiva_razione();
 void Richiama_gruppo();
+// The active group recalled on the parameter list just rebuilt (a species
+// or a profile chosen) and computed again, the mix entry and its edit
+// state kept; the profile's choice loads the feed values once more after
+// the group. The caller redraws the characteristics window.
+void richiama_area_lavoro(bool valori_dopo_il_gruppo);
 void riapri_set_razioni();
 
 // The indicator grid of the characteristics window, each row with its ratio

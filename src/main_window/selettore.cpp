@@ -61,10 +61,13 @@ void gruppo_fabbisogni() {
     if (m.Combo2.Text().empty() || m.Combo2.Text() == nome_gruppo_attivo) return;
     puntatore(ui::vbHourglass);
     registra_gruppo_digitato();
-    gruppo_default = 0;
     nome_gruppo_attivo = m.Combo2.Text();
     cerca_indice_gruppo();
     cerca_gruppo_attivo(1);
+    // After the look-up: a group of another species configures it, which
+    // starts the masks from the species' defaults; the group's own
+    // characteristics are the ones to show.
+    gruppo_default = 0;
     aggiorna_maschere_fabbisogni();
     categoria_attiva = testi_masc[1][2];
     for (masc_attiva = 1; masc_attiva <= 4; ++masc_attiva) parfab();

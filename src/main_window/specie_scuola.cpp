@@ -12,6 +12,7 @@
 #include "engine/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
+#include "masks/elenchi_valori.h"
 #include "masks/mostra1.h"
 #include "masks/ricalcolo.h"
 #include "masks/stato.h"
@@ -33,6 +34,8 @@ void FormMDIalimenti::Combo3_Click() {
     Ord_par();
     paramsp();
     Apri_conf_specie();
+    // A list open for the group's choice offers the new species' answers.
+    if (modo_lavoro == 5) rinnova_elenco_aperto();
 }
 
 void FormMDIalimenti::Combo4_Click() {
@@ -55,15 +58,7 @@ void FormMDIalimenti::Combo4_Click() {
         const bool del_gruppo = modo == 5 || modo == 8;
         ord_par_raz(del_gruppo ? db::Valore(categoria_attiva.substr(0, 1)) : db::Valore(1), 1, "ordine");
         if (modo == 8) {
-            dss_alimenti();
-            mix_attivo_salvato = mix_attivo;
-            const auto in_modifica = mix_in_modifica;
-            Richiama_gruppo();
-            dss_alimenti();
-            mix_attivo = mix_attivo_salvato;
-            mix_in_modifica = in_modifica;
-            kg_d_richiama();
-            Calcola_raz();
+            richiama_area_lavoro(true);
             Param_output();
             aggiorna_risultati();
         }

@@ -78,6 +78,17 @@ void Riempicombo() {
     });
 }
 
+void rinnova_elenco_aperto() {
+    FormMostra1& f = finestre_maschera(1);
+    const int riga = f.riga_elenco_aperto();
+    if (riga == 0) return;
+    masc_attiva = 1;
+    riga_maschera = static_cast<std::int16_t>(riga);
+    combo_valori_fisso = 1;
+    f.Combo1.Clear();
+    Riempicombo();
+}
+
 void aggiungi_a_elenco(const std::string& digitato) {
     if (tab_appoggio.aperto() && tab_appoggio.def_campo(0).tipo == db::Tipo::Date) {
         avviso("Non si possono aggiungere termini all'elenco delle date", "Messaggio");

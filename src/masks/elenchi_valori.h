@@ -13,6 +13,10 @@ namespace mangora {
 void riempi_combo();
 // On a double click or F4 in a name row: the list filled, focused and dropped down.
 void Riempicombo();
+// A list left open on a row of the group's mask (a new group's category
+// waiting for the user's choice) filled again and dropped down, once the
+// species has changed the answers it offers; nothing is chosen for the user.
+void rinnova_elenco_aperto();
 // Enter in the list with a typed name: refused for a date list and for a
 // name already listed (trailing blanks and letter case aside); otherwise,
 // once the user confirms, added to the list and to its table.

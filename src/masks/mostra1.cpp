@@ -486,12 +486,12 @@ void FormMostra1::mostracombo() {
     });
 }
 
-// Over the row whose value it offers, the list hides no other row; it
-// drops open below it.
+// Right under the row whose value it offers, so that the row's label and
+// value stay readable while the user chooses.
 void FormMostra1::elenco_sulla_riga() {
     riga_elenco_ = riga_maschera;
     const ui::TextBox& box = txt_maschera[masc_attiva][riga_maschera];
-    Combo1.Top(box.Top());
+    Combo1.Top(box.Top() + box.Height());
     Combo1.Height(box.Height());
     Combo1.Visible(true);
 }

@@ -52,8 +52,10 @@ public:
     void Disponi();
     void Edita();
     void mostracombo();
-    // The value list shown on the current row of the current mask.
+    // The value list shown under the current row of the current mask.
     void elenco_sulla_riga();
+    // The row whose value the shown list offers; 0 with the list hidden.
+    int riga_elenco_aperto() const { return Combo1.Visible() ? riga_elenco_ : 0; }
 
     void GroupPush3D1_Click();  // dry matter / as fed
     void GroupPush3D2_Click();  // kg / percent

@@ -6,6 +6,7 @@
 #include "core/valori_nutritivi/valori_nutritivi.h"
 #include "core/stato.h"
 #include "core/tabelle_specie.h"
+#include "engine/razione.h"
 #include "engine/stato.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/stato.h"
@@ -97,7 +98,11 @@ void Apri_conf_specie() {
         categoria_par_raz = 0;
         bool categoria_del_gruppo = (modo_lavoro == 5 || modo_lavoro == 8) && !categoria_attiva.empty();
         ord_par_raz(categoria_del_gruppo ? db::Valore(categoria_attiva.substr(0, 1)) : db::Valore(1), 0, "ordine");
-        // Recomputing an open ration workspace comes with the ration engine.
+        if (modo_lavoro == 8) {
+            richiama_area_lavoro(false);
+            chiama_aggancio(aggancio_Param_output);
+            chiama_aggancio(aggancio_aggiorna_risultati);
+        }
         if (modo_lavoro == 5) ricalcola_maschere_fabbisogni();
         specie_configurata = specie_attiva;
     });

@@ -58,7 +58,8 @@ TEST_F(ElenchiValori, ElencoDallaTabellaEAggiunte) {
     apri(3);
     ASSERT_EQ(f.Combo1.ListCount(), 2);  // the Null row gives no item
     EXPECT_TRUE(f.Combo1.Visible());
-    EXPECT_EQ(f.Combo1.Top(), txt_maschera[1][3].Top());  // on the row, over no other
+    // Under its row: the row's label and value stay in sight.
+    EXPECT_EQ(f.Combo1.Top(), txt_maschera[1][3].Top() + txt_maschera[1][3].Height());
     dialoghi.avviso("Il nome digitato è già nell'elenco");
     invio("italia  ");
     EXPECT_EQ(righe("PROVEN"), 3);

@@ -341,8 +341,8 @@ TEST_F(ProgrammaQt, IlMixSenzaComposizioneNonPrendeQuantitaEDiceIlPerche) {
     EXPECT_EQ(Trim(txt_maschera[2][riga_mix].Text()), "50");
 }
 
-// "Aggiungi gruppo": the category list drops open on the category row with
-// the species' categories, covering no other row; the category typed there
+// "Aggiungi gruppo": the category list drops open under the category row
+// with the species' categories, the row's label in sight; the category typed there
 // is the one the group is stored with, its requirements those of the
 // category, as the group read back from the set shows. The same from the
 // menu and from the requirements workspace's tool strip.
@@ -378,8 +378,9 @@ void AggiungiGruppoQt::categoria_digitata(const std::function<void()>& comando, 
     for (int i = 0; i < c->count(); ++i) categorie << c->itemText(i);
     EXPECT_TRUE(categorie.contains("3 - Manze")) << categorie.join(" | ").toStdString();
     EXPECT_TRUE(categorie.contains("2 - Vacche in lattazione")) << categorie.join(" | ").toStdString();
-    QWidget* taglia = renderer.widget(txt_maschera[1][3]);
-    EXPECT_FALSE(c->geometry().intersects(taglia->geometry()));
+    // Under the category row: its label and value stay in sight.
+    for (ui::Control* cella : {static_cast<ui::Control*>(&lab_maschera[1][2]), static_cast<ui::Control*>(&txt_maschera[1][2])})
+        EXPECT_GE(c->geometry().top(), renderer.widget(*cella)->geometry().bottom()) << cella->Name();
     fotografa(renderer, foto);
 
     // Typed in the list's box, as the user may rather than pick with the mouse.

@@ -22,7 +22,10 @@ namespace {
 // Debian's interpreter, where python3-pyftpdlib and python3-openssl live.
 constexpr const char* python = "/usr/bin/python3";
 
-fs::path script() { return fs::path(__FILE__).parent_path() / "server_prova.py"; }
+// By the source tree's absolute path: a compiler cache may compile with
+// relative paths (so __FILE__ is one), and the tests run from folders of
+// their own.
+fs::path script() { return fs::path(MANGORA_SOURCE_DIR) / "tests/support/server_prova.py"; }
 
 std::vector<std::string> righe(const fs::path& file) {
     std::vector<std::string> r;
