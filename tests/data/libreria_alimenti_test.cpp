@@ -356,7 +356,9 @@ const std::map<std::string, std::string> campi_nasem{
     {"Arg%PG", "Fd_Arg_CP"}, {"His%PG", "Fd_His_CP"}, {"Ile%PG", "Fd_Ile_CP"}, {"Leu%PG", "Fd_Leu_CP"},
     {"Thr%PG", "Fd_Thr_CP"}, {"Trp%PG", "Fd_Trp_CP"}, {"Val%PG", "Fd_Val_CP"}, {"Met%PG", "Fd_Met_CP"},
     {"Phe%PG", "Fd_Phe_CP"}, {"P.A-NRC", "Fd_CPARU"}, {"P.B-NRC", "Fd_CPBRU"}, {"kd-NRC", "Fd_KdRUP"},
-    {"dRUP%", "Fd_dcRUP"}};
+    {"dRUP%", "Fd_dcRUP"},   {"NDIP%PG", "Fd_NDFIP"}, {"ADIP%PG", "Fd_ADFIP"}};
+// NASEM gives the protein bound to the fibres in % of the dry matter; the files in % of the protein.
+bool su_ss_in_nasem(const std::string& colonna) { return colonna == "NDIP%PG" || colonna == "ADIP%PG"; }
 const std::map<std::string, std::string> campi_dlg{{"SS", "DM"},     {"Ceneri", "ash"}, {"PG", "CP"},
                                                    {"Grassi", "EE"}, {"FG", "CF"},      {"NDF", "NDF"},
                                                    {"Amido", "starch"}, {"Zuc", "sugar"}};
@@ -391,7 +393,9 @@ TEST(LibreriaAlimentiSorgenti, ValoriCitatiSonoQuelliDelleTabelleLeggibili) {
                     ASSERT_TRUE(campi.count(colonna) && r.count(colonna));
                     const std::string& testo = riga.at(campi.at(colonna));
                     ASSERT_FALSE(testo.empty());
-                    const double atteso = std::stod(testo) / (c.nasem ? 1 : 10);
+                    const double atteso = std::stod(testo) / (!c.nasem                   ? 10
+                                                              : su_ss_in_nasem(colonna) ? std::stod(riga.at("Fd_CP")) / 100
+                                                                                        : 1);
                     EXPECT_NEAR(std::stod(r.at(colonna)), atteso, 0.0011 + 0.005 * atteso);
                     ++confrontati;
                 }
@@ -445,8 +449,9 @@ TEST_F(LibreriaAlimenti, MangimiCompostiComeLaLoroRicetta) {
         }
         EXPECT_NEAR(quote, 100, 1e-9);
         EXPECT_NEAR(a.v(2, ss), secca, 0.002);
-        for (const char* file : {"analisi.txt", "minerali.txt", "amminoacidi.txt"})
-            for (const auto& [colonna, testo] : tabella(file).front()) {
+        for (const char* file : {"analisi.txt", "minerali.txt", "amminoacidi.txt"}) {
+            const auto righe = tabella(file);
+            for (const auto& [colonna, testo] : righe.front()) {
                 const bool su_pg = colonna.size() > 3 && colonna.substr(colonna.size() - 3) == "%PG";
                 if (colonna == "codice" || colonna == "fonte" || colonna == "SS" || colonna == "UEB" ||
                     colonna == "UEL" || (std::string(file) == "amminoacidi.txt" && !su_pg))
@@ -457,6 +462,7 @@ TEST_F(LibreriaAlimenti, MangimiCompostiComeLaLoroRicetta) {
                 const double atteso = std::max(0.001, somma / (su_pg ? proteica : secca));
                 EXPECT_NEAR(a.v(tipo, n), atteso, 0.002 + 0.002 * atteso) << colonna;
             }
+        }
         std::smatch m;
         ASSERT_TRUE(std::regex_search(a.testi[3], m, etichetta)) << a.testi[3];
         EXPECT_NEAR(std::stod(m[1]), a.v(2, pg) * a.v(2, ss) / 100, 0.5) << a.testi[3];
