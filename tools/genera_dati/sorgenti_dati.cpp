@@ -518,29 +518,30 @@ void calcola_ricetta(AlimentoSorgente& a, const std::vector<Ingrediente>& ricett
                      const std::vector<AlimentoSorgente>& alimenti, const std::set<std::size_t>& composti,
                      const Catalogo& c) {
     const int ss = parametro(c, 2, "SS").n;
-    double secca = 0, proteica = 0;
+    // Each ingredient's dry matter and protein in 100 kg of the feed.
+    const auto secca_di = [&](const Ingrediente& i) { return i.quota * valore(alimenti[i.alimento], c, "SS") / 100; };
+    const auto proteina_di = [&](const Ingrediente& i) { return secca_di(i) * valore(alimenti[i.alimento], c, "PG"); };
+    double secca = 0, proteina = 0;
     for (const Ingrediente& i : ricetta) {
         if (composti.count(i.alimento)) errore(a.dove, "ricetta: un ingrediente è a sua volta un mangime composto");
-        const AlimentoSorgente& x = alimenti[i.alimento];
-        secca += i.quota * valore(x, c, "SS") / 100;
-        proteica += i.quota * valore(x, c, "SS") / 100 * valore(x, c, "PG");
+        secca += secca_di(i);
+        proteina += proteina_di(i);
     }
     for (int tipo : {2, 3})
         for (auto& [slot, v] : a.valori[tipo]) {
             const std::string& abbr = c.tipo[tipo][slot - 1].abbr;
             const bool su_pg = abbr.size() > 3 && abbr.compare(abbr.size() - 3, 3, "%PG") == 0;
+            const bool tal_quale = tipo == 2 && slot == ss;
             if (abbr == "UEB" || abbr == "UEL" || (tipo == 3 && !su_pg)) continue;
             double somma = 0;
             for (const Ingrediente& i : ricetta) {
-                const AlimentoSorgente& x = alimenti[i.alimento];
-                const auto y = x.valori[tipo].find(slot);
-                const double peso = slot == ss && tipo == 2 ? i.quota / 100
-                                                            : i.quota * valore(x, c, "SS") / 100 *
-                                                                  (su_pg ? valore(x, c, "PG") : 1);
-                somma += peso * (y == x.valori[tipo].end() ? 0 : y->second);
+                const auto& valori = alimenti[i.alimento].valori[tipo];
+                const auto y = valori.find(slot);
+                const double peso = tal_quale ? i.quota / 100 : su_pg ? proteina_di(i) : secca_di(i);
+                somma += peso * (y == valori.end() ? 0 : y->second);
             }
-            const double calcolato =
-                std::max(0.001, std::round(somma / (slot == ss && tipo == 2 ? 1 : su_pg ? proteica : secca) * 1000) / 1000);
+            const double media = somma / (tal_quale ? 1 : su_pg ? proteina : secca);
+            const double calcolato = std::max(0.001, std::round(media * 1000) / 1000);
             if (std::abs(v - calcolato) > 0.02 * std::max(std::abs(v), calcolato) + 0.0005)
                 errore(a.dove, abbr + " = " + std::to_string(v) + " si scosta oltre il 2 % dalla ricetta (" +
                                    std::to_string(calcolato) + ")");
