@@ -60,7 +60,7 @@ TEST_F(AlimentiSpediti, ComeLiDiceLaLoroEtichetta) {
             EXPECT_LT(sulla_ss("NDF"), 50);
             EXPECT_LT(sulla_ss("ADF"), 25);
         }
-        if (k == 0) foto("alimenti_spediti_nucleo.png");
+        if (k == 0) foto("alimenti_spediti_maschera.png");
     }
     premi(m.Command5);  // "CHIUDI Alimento"
     EXPECT_TRUE(boxes->finiti());
