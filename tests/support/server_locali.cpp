@@ -22,7 +22,7 @@ namespace {
 // Debian's interpreter, where python3-pyftpdlib and python3-openssl live.
 constexpr const char* python = "/usr/bin/python3";
 
-fs::path script() { return fs::path(__FILE__).parent_path() / "server_prova.py"; }
+fs::path script() { return fs::path(MANGORA_SOURCE_DIR) / "tests/support/server_prova.py"; }
 
 std::vector<std::string> righe(const fs::path& file) {
     std::vector<std::string> r;
