@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -212,6 +213,8 @@ std::vector<std::map<std::string, std::string>> tabella(const std::string& nome)
     return righe;
 }
 
+bool composto(const std::string& fonte) { return fonte.rfind("ricetta % t.q.:", 0) == 0; }
+
 // Every row of every value file names its source among the public tables
 // (or our own choice, said as such), and every stored input and pure value
 // is the source's value as a typed one is stored: three decimals and the
@@ -222,7 +225,8 @@ TEST_F(LibreriaAlimenti, ValoriDelleSorgentiConLaLoroFonte) {
     std::map<std::string, std::pair<int, int>> campo;  // abbreviation -> kind, field
     for (int tipo : {2, 3})
         for (const auto& p : parametri_attivi(d, tipo)) campo[p.abbr] = {tipo, p.n};
-    const char* fonti_note[] = {"NRC01", "NRC12", "CNCPS", "INRA", "Feedipedia", "PROP", "nessuna proteina"};
+    const char* fonti_note[] = {"NASEM 2021", "DLG",  "NRC01",           "NRC12",   "CNCPS",
+                                "INRA",       "PROP", "nessuna proteina", "ricetta"};
 
     EXPECT_EQ(tabella("alimenti.txt").size(), alimenti.size());
     for (const char* file : {"analisi.txt", "minerali.txt", "puri.txt", "amminoacidi.txt", "insilati.txt"}) {
@@ -245,7 +249,11 @@ TEST_F(LibreriaAlimenti, ValoriDelleSorgentiConLaLoroFonte) {
                 const auto [tipo, n] = campo.at(colonna);
                 if (tipo == 3 && n == 40) continue;  // derived by the calculation
                 const float v = singola(std::stod(testo));
-                EXPECT_EQ(a.v(tipo, n), v > 0.001f ? valore_marcato(v) : v) << colonna;
+                // A compound feed stores its recipe's value, which the file rounds.
+                if (composto(fonte))
+                    EXPECT_NEAR(a.v(tipo, n), v, 0.02 * v + 0.001) << colonna;
+                else
+                    EXPECT_EQ(a.v(tipo, n), v > 0.001f ? valore_marcato(v) : v) << colonna;
             }
         }
     }
@@ -274,6 +282,192 @@ TEST(LibreriaAlimentiSorgenti, CorrezioniDellaFonteSonoIValoriDellaRiga) {
     }
     // The pattern reads the sources' own notation: it finds the recorded corrections.
     EXPECT_GT(corrette, 0);
+}
+
+
+// ---------------------------------------------------------- the readable tables
+
+const fs::path tabelle_leggibili = fs::path(MANGORA_SOURCE_DIR) / "data/fonti/tabelle";
+
+// A line of an extract; quoted cells may hold the separator.
+std::vector<std::string> celle(const std::string& linea, char separatore) {
+    std::vector<std::string> r(1);
+    bool tra_virgolette = false;
+    for (char ch : linea) {
+        if (ch == '"')
+            tra_virgolette = !tra_virgolette;
+        else if (ch == separatore && !tra_virgolette)
+            r.emplace_back();
+        else
+            r.back() += ch;
+    }
+    return r;
+}
+
+// An extract of a readable table kept beside the sources: its rows by the
+// table's own row key, cells by the table's column names.
+std::map<std::string, std::map<std::string, std::string>> estratto(const std::string& nome, char separatore,
+                                                                   const std::string& chiave) {
+    std::ifstream in(tabelle_leggibili / nome);
+    EXPECT_TRUE(in) << nome;
+    std::vector<std::string> colonne;
+    std::map<std::string, std::map<std::string, std::string>> righe;
+    for (std::string linea; std::getline(in, linea);) {
+        if (linea.empty() || linea[0] == '#') continue;
+        const auto c = celle(linea, separatore);
+        if (colonne.empty()) {
+            colonne = c;
+            continue;
+        }
+        std::map<std::string, std::string> r;
+        for (std::size_t k = 0; k < colonne.size() && k < c.size(); ++k) r[colonne[k]] = c[k];
+        righe[r[chiave]] = r;
+    }
+    return righe;
+}
+
+// What a row of the value files cites: "NASEM 2021 <UID> «name»: columns" or
+// "DLG <id> «name»: columns", the columns taken from that row of the table.
+struct Citazione {
+    bool nasem = false;
+    std::string riga, nome;
+    std::vector<std::string> colonne;
+};
+std::vector<Citazione> citazioni(const std::string& fonte) {
+    static const std::regex citata(R"((NASEM 2021|DLG) ([A-Za-z0-9]+) «([^»]+)»: ([^;]+))");
+    std::vector<Citazione> r;
+    for (std::sregex_iterator m(fonte.begin(), fonte.end(), citata), fine; m != fine; ++m) {
+        Citazione c{(*m)[1] == "NASEM 2021", (*m)[2], (*m)[3], {}};
+        std::stringstream colonne((*m)[4]);
+        for (std::string col; std::getline(colonne, col, ',');) c.colonne.push_back(col.substr(col.find_first_not_of(' ')));
+        r.push_back(c);
+    }
+    return r;
+}
+
+// The field of each table that a column of the value files follows.
+const std::map<std::string, std::string> campi_nasem{
+    {"SS", "Fd_DM"},         {"PG", "Fd_CP"},         {"Grassi", "Fd_CFat"},   {"Ceneri", "Fd_Ash"},
+    {"NDF", "Fd_NDF"},       {"ADF", "Fd_ADF"},       {"ADL", "Fd_Lg"},        {"Zuc", "Fd_WSC"},
+    {"Amido", "Fd_St"},      {"Ca", "Fd_Ca"},         {"P", "Fd_P"},           {"Mg", "Fd_Mg"},
+    {"Na", "Fd_Na"},         {"K", "Fd_K"},           {"Cl", "Fd_Cl"},         {"S", "Fd_S"},
+    {"Cu", "Fd_Cu"},         {"Mn", "Fd_Mn"},         {"Zn", "Fd_Zn"},         {"Fe", "Fd_Fe"},
+    {"I", "Fd_I"},           {"Se", "Fd_Se"},         {"Co", "Fd_Co"},         {"Lys%PG", "Fd_Lys_CP"},
+    {"Arg%PG", "Fd_Arg_CP"}, {"His%PG", "Fd_His_CP"}, {"Ile%PG", "Fd_Ile_CP"}, {"Leu%PG", "Fd_Leu_CP"},
+    {"Thr%PG", "Fd_Thr_CP"}, {"Trp%PG", "Fd_Trp_CP"}, {"Val%PG", "Fd_Val_CP"}, {"Met%PG", "Fd_Met_CP"},
+    {"Phe%PG", "Fd_Phe_CP"}, {"P.A-NRC", "Fd_CPARU"}, {"P.B-NRC", "Fd_CPBRU"}, {"kd-NRC", "Fd_KdRUP"},
+    {"dRUP%", "Fd_dcRUP"},   {"NDIP%PG", "Fd_NDFIP"}, {"ADIP%PG", "Fd_ADFIP"}};
+// NASEM gives the protein bound to the fibres in % of the dry matter; the files in % of the protein.
+bool su_ss_in_nasem(const std::string& colonna) { return colonna == "NDIP%PG" || colonna == "ADIP%PG"; }
+const std::map<std::string, std::string> campi_dlg{{"SS", "DM"},     {"Ceneri", "ash"}, {"PG", "CP"},
+                                                   {"Grassi", "EE"}, {"FG", "CF"},      {"NDF", "NDF"},
+                                                   {"Amido", "starch"}, {"Zuc", "sugar"}};
+
+// Every value a row takes from NASEM 2021 or DLG is the cited row's (DLG's
+// g/kg ÷ 10) within the file's rounding, and the cited row is in the kept
+// extract under the name the source gives; a column set apart is not in the
+// citation, and its source says why. At least 80 % of the analyses follow
+// one of the two tables, and nothing in data/ is a value from memory.
+TEST(LibreriaAlimentiSorgenti, ValoriCitatiSonoQuelliDelleTabelleLeggibili) {
+    const auto nasem = estratto("nasem2021.csv", ',', "UID");
+    const auto dlg = estratto("dlg.csv", ';', "id");
+    ASSERT_FALSE(nasem.empty());
+    ASSERT_FALSE(dlg.empty());
+    int confrontati = 0;
+    for (const char* file : {"analisi.txt", "minerali.txt", "puri.txt", "amminoacidi.txt"}) {
+        SCOPED_TRACE(file);
+        int citanti = 0;
+        const auto righe = tabella(file);
+        for (const auto& r : righe) {
+            SCOPED_TRACE(r.at("codice"));
+            const auto cc = citazioni(r.at("fonte"));
+            citanti += !cc.empty();
+            for (const Citazione& c : cc) {
+                const auto& tabella_citata = c.nasem ? nasem : dlg;
+                ASSERT_TRUE(tabella_citata.count(c.riga)) << c.riga;
+                const auto& riga = tabella_citata.at(c.riga);
+                EXPECT_EQ(riga.at(c.nasem ? "Fd_Name" : "name"), c.nome);
+                for (const std::string& colonna : c.colonne) {
+                    SCOPED_TRACE(colonna);
+                    const auto& campi = c.nasem ? campi_nasem : campi_dlg;
+                    ASSERT_TRUE(campi.count(colonna) && r.count(colonna));
+                    const std::string& testo = riga.at(campi.at(colonna));
+                    ASSERT_FALSE(testo.empty());
+                    const double atteso = std::stod(testo) / (!c.nasem                   ? 10
+                                                              : su_ss_in_nasem(colonna) ? std::stod(riga.at("Fd_CP")) / 100
+                                                                                        : 1);
+                    EXPECT_NEAR(std::stod(r.at(colonna)), atteso, 0.0011 + 0.005 * atteso);
+                    ++confrontati;
+                }
+            }
+        }
+        if (std::string(file) == "analisi.txt") {
+            EXPECT_GE(citanti * 10, static_cast<int>(righe.size()) * 8);
+        }
+    }
+    EXPECT_GT(confrontati, 1000);
+
+    for (const auto& f : fs::recursive_directory_iterator(fs::path(MANGORA_SOURCE_DIR) / "data")) {
+        if (!f.is_regular_file()) continue;
+        std::ifstream in(f.path());
+        const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(testo.find("a memoria"), std::string::npos) << f.path();
+    }
+}
+
+// A compound feed stores what its recipe gives on its ingredients' stored
+// values: dry matter as fed, the analysis and the minerals weighted by each
+// ingredient's dry matter, the values in % of the protein by its protein;
+// its label's "N% PG t.q." is the protein as fed that these values give.
+TEST_F(LibreriaAlimenti, MangimiCompostiComeLaLoroRicetta) {
+    std::map<std::string, const AlimentoLetto*> per_codice;
+    for (const auto& a : alimenti) per_codice[a.testi[4]] = &a;
+    std::map<std::string, std::pair<int, int>> campo;
+    for (int tipo : {2, 3})
+        for (const auto& p : parametri_attivi(d, tipo)) campo[p.abbr] = {tipo, p.n};
+    const int ss = campo.at("SS").second, pg = campo.at("PG").second;
+    const std::regex voce(R"(([A-Z0-9_-]+) ([0-9]+(?:\.[0-9]+)?))");
+    const std::regex etichetta(R"(([0-9]+)% PG t\.q\.)");
+    int composti = 0;
+    for (const auto& r : tabella("analisi.txt")) {
+        const std::string& fonte = r.at("fonte");
+        if (!composto(fonte)) continue;
+        SCOPED_TRACE(r.at("codice"));
+        ++composti;
+        const AlimentoLetto& a = *per_codice.at(r.at("codice"));
+        const std::string ricetta = fonte.substr(0, fonte.find(';'));
+        std::vector<std::pair<const AlimentoLetto*, double>> ingredienti;
+        double quote = 0, secca = 0, proteica = 0;
+        for (std::sregex_iterator m(ricetta.begin(), ricetta.end(), voce), fine; m != fine; ++m) {
+            ASSERT_TRUE(per_codice.count((*m)[1])) << (*m)[1];
+            const AlimentoLetto* x = per_codice.at((*m)[1]);
+            const double q = std::stod((*m)[2]);
+            ingredienti.emplace_back(x, q);
+            quote += q;
+            secca += q * x->v(2, ss) / 100;
+            proteica += q * x->v(2, ss) / 100 * x->v(2, pg);
+        }
+        EXPECT_NEAR(quote, 100, 1e-9);
+        EXPECT_NEAR(a.v(2, ss), secca, 0.002);
+        for (const char* file : {"analisi.txt", "minerali.txt", "amminoacidi.txt"}) {
+            const auto righe = tabella(file);
+            for (const auto& [colonna, testo] : righe.front()) {
+                const bool su_pg = colonna.size() > 3 && colonna.substr(colonna.size() - 3) == "%PG";
+                if (colonna == "codice" || colonna == "fonte" || colonna == "SS" || colonna == "UEB" ||
+                    colonna == "UEL" || (std::string(file) == "amminoacidi.txt" && !su_pg))
+                    continue;
+                const auto [tipo, n] = campo.at(colonna);
+                double somma = 0;
+                for (const auto& [x, q] : ingredienti) somma += q * x->v(2, ss) / 100 * (su_pg ? x->v(2, pg) : 1) * x->v(tipo, n);
+                const double atteso = std::max(0.001, somma / (su_pg ? proteica : secca));
+                EXPECT_NEAR(a.v(tipo, n), atteso, 0.002 + 0.002 * atteso) << colonna;
+            }
+        }
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(a.testi[3], m, etichetta)) << a.testi[3];
+        EXPECT_NEAR(std::stod(m[1]), a.v(2, pg) * a.v(2, ss) / 100, 0.5) << a.testi[3];
+    }
+    EXPECT_GE(composti, 4);
 }
 
 }  // namespace

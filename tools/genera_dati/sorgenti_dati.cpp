@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -486,6 +489,106 @@ void controlla_massimi(const AlimentoSorgente& a, const Catalogo& c) {
         }
 }
 
+// A compound feed's recipe, "ricetta % t.q.: CODICE quota, ..." at the head of
+// its analysis source: the ingredients' shares of the feed as fed, summing to 100.
+struct Ingrediente {
+    std::size_t alimento;
+    double quota;
+};
+constexpr std::string_view testa_ricetta = "ricetta % t.q.:";
+
+std::vector<Ingrediente> leggi_ricetta(const Riga& r, const std::map<std::string, std::size_t>& per_codice) {
+    const std::string& fonte = r["fonte"];
+    std::vector<Ingrediente> ricetta;
+    if (fonte.rfind(testa_ricetta, 0) != 0) return ricetta;
+    const std::string testo = fonte.substr(testa_ricetta.size(), fonte.find(';') - testa_ricetta.size());
+    double totale = 0;
+    for (const std::string& voce : dividi(testo, ',')) {
+        const auto spazio = voce.rfind(' ');
+        const auto it = spazio == std::string::npos ? per_codice.end() : per_codice.find(voce.substr(0, spazio));
+        if (it == per_codice.end()) errore(r.dove, "ricetta: \"" + voce + "\" non è «codice quota» di un alimento");
+        const auto quota = numero_o_vuoto(voce.substr(spazio + 1), r.dove);
+        if (!quota || *quota <= 0) errore(r.dove, "ricetta: quota mancante in \"" + voce + "\"");
+        ricetta.push_back({it->second, *quota});
+        totale += *quota;
+    }
+    if (std::abs(totale - 100) > 1e-6) errore(r.dove, "ricetta: le quote sommano a " + std::to_string(totale) + ", non a 100");
+    return ricetta;
+}
+
+const Parametro& parametro(const Catalogo& c, int tipo, const std::string& abbr) {
+    for (const Parametro& p : c.tipo[tipo])
+        if (p.abbr == abbr) return p;
+    throw std::runtime_error("parametro \"" + abbr + "\" assente dal catalogo");
+}
+
+double valore(const AlimentoSorgente& a, const Catalogo& c, const std::string& abbr) {
+    const auto it = a.valori[2].find(parametro(c, 2, abbr).n);
+    return it == a.valori[2].end() ? 0 : it->second;
+}
+
+// The compound feed's values from its recipe, as a typed value is kept
+// (three decimals): the dry matter as fed; values on dry matter weighted by
+// each ingredient's dry matter; values in % of the protein ("…%PG") by its
+// protein. The fill units are the feed's own. A written value more than 2 %
+// away from its recipe's stops the build: the file cannot disagree with it.
+void calcola_ricetta(AlimentoSorgente& a, const std::vector<Ingrediente>& ricetta,
+                     const std::vector<AlimentoSorgente>& alimenti, const std::set<std::size_t>& composti,
+                     const Catalogo& c) {
+    const int ss = parametro(c, 2, "SS").n;
+    // Each ingredient's dry matter and protein in 100 kg of the feed.
+    const auto secca_di = [&](const Ingrediente& i) { return i.quota * valore(alimenti[i.alimento], c, "SS") / 100; };
+    const auto proteina_di = [&](const Ingrediente& i) { return secca_di(i) * valore(alimenti[i.alimento], c, "PG"); };
+    double secca = 0, proteina = 0;
+    for (const Ingrediente& i : ricetta) {
+        if (composti.count(i.alimento)) errore(a.dove, "ricetta: un ingrediente è a sua volta un mangime composto");
+        secca += secca_di(i);
+        proteina += proteina_di(i);
+    }
+    for (int tipo : {2, 3})
+        for (auto& [slot, v] : a.valori[tipo]) {
+            const std::string& abbr = c.tipo[tipo][slot - 1].abbr;
+            const bool su_pg = abbr.size() > 3 && abbr.compare(abbr.size() - 3, 3, "%PG") == 0;
+            const bool tal_quale = tipo == 2 && slot == ss;
+            if (abbr == "UEB" || abbr == "UEL" || (tipo == 3 && !su_pg)) continue;
+            double somma = 0;
+            for (const Ingrediente& i : ricetta) {
+                const auto& valori = alimenti[i.alimento].valori[tipo];
+                const auto y = valori.find(slot);
+                const double peso = tal_quale ? i.quota / 100 : su_pg ? proteina_di(i) : secca_di(i);
+                somma += peso * (y == valori.end() ? 0 : y->second);
+            }
+            const double media = somma / (tal_quale ? 1 : su_pg ? proteina : secca);
+            const double calcolato = std::max(0.001, std::round(media * 1000) / 1000);
+            if (std::abs(v - calcolato) > 0.02 * std::max(std::abs(v), calcolato) + 0.0005)
+                errore(a.dove, abbr + " = " + std::to_string(v) + " si scosta oltre il 2 % dalla ricetta (" +
+                                   std::to_string(calcolato) + ")");
+            v = calcolato;
+        }
+}
+
+// What the analysis of any feed must satisfy: the fibres nested
+// (NDF ≥ ADF ≥ ADL), the dry-matter components not beyond 105 %, and a
+// label "N% PG t.q." stating the protein as fed that the values give.
+void controlla_analisi(const AlimentoSorgente& a, const Catalogo& c) {
+    const auto v = [&](const char* abbr) { return valore(a, c, abbr); };
+    if (v("NDF") < v("ADF")) errore(a.dove, "NDF minore dell'ADF");
+    if (v("ADF") < v("ADL")) errore(a.dove, "ADF minore dell'ADL");
+    const double componenti = v("PG") + v("Grassi") + v("Ceneri") + v("NDF") + v("Amido") + v("Zuc");
+    if (componenti > 105)
+        errore(a.dove, "PG + Grassi + Ceneri + NDF + Amido + Zuc = " + std::to_string(componenti) + " % della SS, oltre 105");
+    const auto note = a.testi.find(3);
+    if (note == a.testi.end()) return;
+    static const std::regex etichetta(R"(([0-9]+(?:[.,][0-9]+)?)% PG t\.q\.)");
+    std::smatch m;
+    if (!std::regex_search(note->second, m, etichetta)) return;
+    std::string numero = m[1];
+    std::replace(numero.begin(), numero.end(), ',', '.');
+    const double tal_quale = v("PG") * v("SS") / 100;
+    if (std::abs(std::stod(numero) - tal_quale) > 0.5)
+        errore(a.dove, "l'etichetta dice " + m[1].str() + "% PG t.q., i valori danno " + std::to_string(tal_quale));
+}
+
 }  // namespace
 
 std::vector<AlimentoSorgente> leggi_alimenti(const fs::path& sorgenti, const Catalogo& catalogo) {
@@ -503,6 +606,7 @@ std::vector<AlimentoSorgente> leggi_alimenti(const fs::path& sorgenti, const Cat
         if (!per_codice.emplace(r["codice"], alimenti.size()).second) errore(r.dove, "codice ripetuto: " + r["codice"]);
         alimenti.push_back(std::move(a));
     }
+    std::map<std::size_t, std::vector<Ingrediente>> ricette;
     for (const FileValori& f : file_valori) {
         std::set<std::string> visti;
         for (const Riga& r : leggi_tabella(cartella / f.nome)) {
@@ -510,6 +614,10 @@ std::vector<AlimentoSorgente> leggi_alimenti(const fs::path& sorgenti, const Cat
             if (it == per_codice.end()) errore(r.dove, "codice \"" + r["codice"] + "\" assente da alimenti.txt");
             if (!visti.insert(r["codice"]).second) errore(r.dove, "codice ripetuto: " + r["codice"]);
             if (r["fonte"].empty()) errore(r.dove, "manca la fonte dei valori");
+            if (f.nome == std::string_view("analisi.txt")) {
+                auto ricetta = leggi_ricetta(r, per_codice);
+                if (!ricetta.empty()) ricette[it->second] = std::move(ricetta);
+            }
             for (const auto& [colonna, testo] : r.celle)
                 if (colonna != "codice" && colonna != "fonte") leggi_valore(alimenti[it->second], colonna, testo, r, catalogo);
         }
@@ -517,7 +625,13 @@ std::vector<AlimentoSorgente> leggi_alimenti(const fs::path& sorgenti, const Cat
             errore((cartella / f.nome).string(), "serve una riga per ciascuno dei " + std::to_string(alimenti.size()) +
                                                      " alimenti di alimenti.txt");
     }
-    for (const AlimentoSorgente& a : alimenti) controlla_massimi(a, catalogo);
+    std::set<std::size_t> composti;
+    for (const auto& [k, ricetta] : ricette) composti.insert(k);
+    for (const auto& [k, ricetta] : ricette) calcola_ricetta(alimenti[k], ricetta, alimenti, composti, catalogo);
+    for (const AlimentoSorgente& a : alimenti) {
+        controlla_massimi(a, catalogo);
+        controlla_analisi(a, catalogo);
+    }
     return alimenti;
 }
 

@@ -105,6 +105,11 @@ std::vector<Caratteristica> leggi_caratteristiche(const std::filesystem::path& s
 // alimenti.txt, from 1), its classification texts by field, and its input
 // (kind 2) and pure (kind 3) values by slot, each column named by the
 // parameter's abbreviation. Every value file names its source on each row.
+// A compound feed (its analysis source opens with "ricetta % t.q.:") gets its
+// values from its recipe and the ingredients' rows; reading stops on a value
+// 2 % away from the recipe's, on fibres not nested (NDF ≥ ADF ≥ ADL), on
+// dry-matter components beyond 105 %, and on a "N% PG t.q." label that the
+// values do not give.
 struct AlimentoSorgente {
     int nrec = 0;
     std::string dove;
