@@ -11,6 +11,7 @@
 #include "engine/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
+#include "platform/numeri_locale.h"
 #include "ration_view/stato.h"
 #include "requirements/stato.h"
 
@@ -34,7 +35,7 @@ std::string rapporto_indicatore(int r, Valore valore, int modo) {
     const int p = codice >= 0 && codice <= 200 ? pos_par_raz[codice] : 0;
     if (p < 1 || p > n_param_raz || apporti[p] <= 0 || !valore) return {};
     const double scala = std::pow(10.0, e);
-    return Format(modo == -1 ? scala * *valore / apporti[p] : scala * apporti[p] * *valore, 2);
+    return formato_fixed(modo == -1 ? scala * *valore / apporti[p] : scala * apporti[p] * *valore);
 }
 
 class Righe {
@@ -44,8 +45,8 @@ public:
     void riga(const char* etichetta, Valore valore, Valore per_kg, int modo = -1, Valore per_rapporto = {}) {
         auto& celle = vista.grafico.Grid2[static_cast<std::size_t>(++r_)];
         celle[0] = etichetta;
-        celle[1] = valore ? Format(*valore, 2) : std::string();
-        celle[2] = valore && per_kg ? Format(*per_kg, 2) : std::string();
+        celle[1] = valore ? formato_fixed(*valore) : std::string();
+        celle[2] = valore && per_kg ? formato_fixed(*per_kg) : std::string();
         celle[3] = valore ? rapporto_indicatore(r_, per_rapporto ? per_rapporto : valore, modo) : std::string();
     }
     void svuota_resto() {

@@ -4,6 +4,7 @@
 #include "main_window/stato.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
+#include "platform/numeri_locale.h"
 #include "ration_view/stato.h"
 #include "support/razione_di_prova.h"
 #include "requirements/stato.h"
@@ -61,31 +62,31 @@ TEST_F(Indicatori, RigheSecondoIModelli) {
 TEST_F(Indicatori, RazioneVuota) {
     kg_tq[1] = kg_ss[1] = 0;
     Calcola_raz();
-    EXPECT_EQ(cella(1, 1), "10.70");
+    EXPECT_EQ(cella(1, 1), "10,70");
     EXPECT_EQ(cella(1, 2), "");
-    EXPECT_EQ(cella(4, 1), "0.00");
+    EXPECT_EQ(cella(4, 1), "0,00");
     EXPECT_EQ(cella(2, 1), "");
     EXPECT_EQ(cella(5, 1), "");
 }
 
 TEST_F(Indicatori, PrezzoLatteEPesoVivoMancanti) {
     Calcola_raz();
-    EXPECT_EQ(di("Ricavi per capo €/d"), "12.00");
-    EXPECT_EQ(di("Costo /100 kg latte"), "16.67");  // 100 × 5 € / 30 kg
+    EXPECT_EQ(di("Ricavi per capo €/d"), "12,00");
+    EXPECT_EQ(di("Costo /100 kg latte"), "16,67");  // 100 × 5 € / 30 kg
     dati_animali[4] = 0;
     dati_animali[1] = 0;
     Calcola_raz();
     for (const char* r : {"Ricavi per capo €/d", "Ricavi-costi per capo €/d", "Costi/Ricavi %",
                           "Urea latte mg/100 ml (Jonker 1999)", "PV impostato (1/PV*ss) kg"})
         EXPECT_EQ(di(r), "") << r;
-    EXPECT_EQ(di("Costo /100 kg latte"), "16.67");
-    EXPECT_EQ(di("Costo per capo €/d"), "5.00");
+    EXPECT_EQ(di("Costo /100 kg latte"), "16,67");
+    EXPECT_EQ(di("Costo per capo €/d"), "5,00");
 }
 
 TEST_F(Indicatori, RapportoSulPesoVivo) {
     rapporto_righe_indicatori[6] = "007-NDF-02";  // grid row 6 without models
     Calcola_raz();
-    EXPECT_EQ(di("PV impostato (1/PV*ss) kg", 3), Format(100 * 7.0 / 600, 2));  // 100 × S(7) / BW
+    EXPECT_EQ(di("PV impostato (1/PV*ss) kg", 3), formato_fixed(100 * 7.0 / 600));  // 100 × S(7) / BW
 }
 
 TEST_F(Indicatori, FormulaNonToccaLaGriglia) {

@@ -28,7 +28,7 @@ double apporto(int codice) { return apporti[pos_par_raz[codice]]; }
 // when the row is missing or its cell holds no number.
 double indicatore(const std::string& etichetta) {
     for (const auto& riga : vista.grafico.Grid2)
-        if (riga[0] == etichetta && !riga[1].empty()) return CDbl(riga[1]);
+        if (double v = 0; riga[0] == etichetta && leggi_numero_locale(riga[1], v)) return v;
     return std::nan("");
 }
 
