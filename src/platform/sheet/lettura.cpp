@@ -257,8 +257,9 @@ void carica_contenuto(DatiCartella& d, const std::string& percorso, const std::s
             importa<orcus::orcus_ods>(d.celle, contenuto);
             d.origine = Origine::altro;
         } else if (orcus::orcus_xlsx::detect(dati, contenuto.size())) {
-            controlla_xlsx(contenuto);
+            const std::vector<TestoInLinea> in_linea = controlla_xlsx(contenuto);
             importa<orcus::orcus_xlsx>(d.celle, contenuto);
+            for (const TestoInLinea& t : in_linea) d.celle.scrivi(t.pos, valore_testo(t.testo));
             d.origine = Origine::xlsx;
         } else {
             non_riconosciuto(percorso);
