@@ -22,7 +22,9 @@ namespace {
 // Debian's interpreter, where python3-pyftpdlib and python3-openssl live.
 constexpr const char* python = "/usr/bin/python3";
 
-fs::path script() { return fs::path(__FILE__).parent_path() / "server_prova.py"; }
+// An absolute path: the source file's own name may be relative to the
+// build, and tests change their working folder.
+fs::path script() { return fs::path(MANGORA_TEST_SUPPORT_DIR) / "server_prova.py"; }
 
 std::vector<std::string> righe(const fs::path& file) {
     std::vector<std::string> r;
