@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -349,6 +350,31 @@ TEST_F(ImportazioneDatabase, UnaCartellaDanneggiataDaUnSoloBox) {
             EXPECT_EQ(alimenti_set().size(), nel_set);
             EXPECT_EQ(foglio_aperto, 0);
         }
+}
+
+// "Annulla" on the progress box after two feeds of five: those two stay in
+// the database, the others are not written, and the box says how many.
+TEST_F(ImportazioneDatabase, AnnullataDopoDueAlimentiIDueRestano) {
+    occupa(66, 402);
+    Righe righe;
+    for (int r = 2; r <= 6; ++r) righe[r] = {{1, "CEREALI"}, {2, "RIGA " + std::to_string(r)}, {col(2, 1), 80.0 + r}};
+    const char* const tabelle[] = {"dati_class", "dati_inp", "dati_puri", "dati_calc"};
+    std::map<std::string, long> prima;
+    for (const char* t : tabelle) prima[t] = righe_db(t);
+    d.si_no(istruzioni, ui::risposta_si)
+        .file(cartella_xlsx("cinque.xlsx", righe))
+        .annulla_avanzamento_dopo(2)
+        .ok("Importazione annullata: gli alimenti già importati restano nel data-base.\rImportati  2 alimenti");
+    MDIalimenti.Importa_da_foglio_db.Click();
+    EXPECT_TRUE(d.finiti());
+    ASSERT_EQ(d.avanzamenti.size(), 1u);
+    EXPECT_EQ(d.avanzamenti[0].titolo, "Importa da foglio di calcolo");
+    for (const char* t : tabelle) EXPECT_EQ(righe_db(t), prima[t] + 2) << t;
+    EXPECT_EQ(valore_db(1, 403, 2).testo(), "RIGA 2");
+    EXPECT_EQ(valore_db(2, 404, 1).numero(), 83);
+    EXPECT_EQ(nrec_corrente, 404);
+    EXPECT_EQ(foglio_aperto, 0);
+    EXPECT_FALSE(db_alimenti.in_transazione());
 }
 
 }  // namespace

@@ -235,6 +235,13 @@ public:
     void inizia_transazione();
     void conferma_transazione();
     void annulla_transazione();
+    // A part of the open transaction that can be undone alone (an SQL
+    // savepoint): kept, it becomes part of the transaction; undone, the
+    // transaction stands as it was where the part began. Error 3034 with no
+    // transaction open.
+    void inizia_parte();
+    void conferma_parte();
+    void annulla_parte();
 
     struct Stato;
 private:
@@ -253,6 +260,20 @@ public:
     void conferma() { db_.conferma_transazione(); fatta_ = true; }
     Transazione(const Transazione&) = delete;
     Transazione& operator=(const Transazione&) = delete;
+private:
+    Database& db_;
+    bool fatta_ = false;
+};
+
+// A part of a transaction, undone unless confermata() was called: many
+// writes in one transaction, each part whole or not at all.
+class ParteDiTransazione {
+public:
+    explicit ParteDiTransazione(Database& db) : db_(db) { db_.inizia_parte(); }
+    ~ParteDiTransazione() { if (!fatta_) { try { db_.annulla_parte(); } catch (...) {} } }
+    void conferma() { db_.conferma_parte(); fatta_ = true; }
+    ParteDiTransazione(const ParteDiTransazione&) = delete;
+    ParteDiTransazione& operator=(const ParteDiTransazione&) = delete;
 private:
     Database& db_;
     bool fatta_ = false;
