@@ -67,7 +67,9 @@ db::Valore valore_cella(sheet::Cartella& foglio, int riga, int colonna, int tipo
         return foglio.testo(riga, colonna);
     }
     double x = 0;
-    if (v.tipo == sheet::Valore::Tipo::testo) {
+    if (v.tipo == sheet::Valore::Tipo::numero) {
+        x = v.numero;
+    } else if (v.tipo == sheet::Valore::Tipo::testo) {
         try {
             x = CDbl(v.testo);
         } catch (const Errore&) {

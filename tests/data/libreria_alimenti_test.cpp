@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path sorgenti = fs::path(__FILE__).parent_path() / "../../data/db/alimenti";
+const fs::path sorgenti = fs::path(MANGORA_TEST_SUPPORT_DIR) / "../../data/db/alimenti";
 
 // A stored feed: classification texts by field, values of kinds 2..4 by field (Null empty).
 struct AlimentoLetto {

@@ -134,7 +134,7 @@ TEST(OrdineBaseSpedito, SlotUgualeAlNumeroDelParametro) {
     };
     EXPECT_EQ(leggi(cartella.file("ord_par.cop")), leggi(cartella.file("ord_par.txt")));
 
-    fs::path catalogo = fs::path(__FILE__).parent_path() / "../../data/db/parametri";
+    fs::path catalogo = fs::path(MANGORA_TEST_SUPPORT_DIR) / "../../data/db/parametri";
     if (!fs::exists(catalogo)) GTEST_SKIP() << "catalogue sources not in this tree";
     const std::pair<const char*, std::string*> tipi[] = {
         {"input.txt", &ordine_base_par_inp}, {"puri.txt", &ordine_base_par_puri}, {"calcolati.txt", &ordine_base_par_calc}};
