@@ -252,31 +252,23 @@ private:
 inline Database apri(const std::string& percorso) { return Database::apri(percorso); }
 inline Database crea(const std::string& percorso) { return Database::crea(percorso); }
 
-// All-or-nothing writes: rolls back unless confermata() was called.
-class Transazione {
+// All-or-nothing writes, undone unless conferma() was called: a whole
+// transaction (Transazione), or a part of one (ParteDiTransazione: many
+// writes in one transaction, each part whole or not at all).
+template <void (Database::*inizia)(), void (Database::*conferma_)(), void (Database::*annulla)()>
+class TuttoONiente {
 public:
-    explicit Transazione(Database& db) : db_(db) { db_.inizia_transazione(); }
-    ~Transazione() { if (!fatta_) { try { db_.annulla_transazione(); } catch (...) {} } }
-    void conferma() { db_.conferma_transazione(); fatta_ = true; }
-    Transazione(const Transazione&) = delete;
-    Transazione& operator=(const Transazione&) = delete;
+    explicit TuttoONiente(Database& db) : db_(db) { (db_.*inizia)(); }
+    ~TuttoONiente() { if (!fatta_) { try { (db_.*annulla)(); } catch (...) {} } }
+    void conferma() { (db_.*conferma_)(); fatta_ = true; }
+    TuttoONiente(const TuttoONiente&) = delete;
+    TuttoONiente& operator=(const TuttoONiente&) = delete;
 private:
     Database& db_;
     bool fatta_ = false;
 };
-
-// A part of a transaction, undone unless confermata() was called: many
-// writes in one transaction, each part whole or not at all.
-class ParteDiTransazione {
-public:
-    explicit ParteDiTransazione(Database& db) : db_(db) { db_.inizia_parte(); }
-    ~ParteDiTransazione() { if (!fatta_) { try { db_.annulla_parte(); } catch (...) {} } }
-    void conferma() { db_.conferma_parte(); fatta_ = true; }
-    ParteDiTransazione(const ParteDiTransazione&) = delete;
-    ParteDiTransazione& operator=(const ParteDiTransazione&) = delete;
-private:
-    Database& db_;
-    bool fatta_ = false;
-};
+using Transazione = TuttoONiente<&Database::inizia_transazione, &Database::conferma_transazione,
+                                 &Database::annulla_transazione>;
+using ParteDiTransazione = TuttoONiente<&Database::inizia_parte, &Database::conferma_parte, &Database::annulla_parte>;
 
 }  // namespace mangora::db
