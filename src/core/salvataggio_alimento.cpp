@@ -75,18 +75,22 @@ void salva_alimento(int campo) {
     });
 }
 
-int primo_nrec_libero(db::Database& d) {
+int primo_nrec_libero(db::Database& d) { return NrecLiberi(d).prossimo(); }
+
+NrecLiberi::NrecLiberi(db::Database& d) {
     db::Recordset usati = d.query(
         "SELECT DISTINCT nrec FROM dati_class WHERE nrec >= 1 AND nrec <= ?1 ORDER BY nrec", {ultimo_nrec});
-    int libero = 1;
-    for (usati.move_first(); !usati.eof(); usati.move_next()) {
-        while (riservato(libero)) ++libero;
-        const double n = usati(0).numero();
-        if (n > libero) break;
-        if (n == libero) ++libero;
+    for (usati.move_first(); !usati.eof(); usati.move_next()) usati_.push_back(usati(0).numero());
+}
+
+int NrecLiberi::prossimo() {
+    for (; candidato_ <= ultimo_nrec; ++candidato_) {
+        if (riservato(candidato_)) continue;
+        while (indice_ < usati_.size() && usati_[indice_] < candidato_) ++indice_;
+        if (indice_ < usati_.size() && usati_[indice_] == candidato_) continue;
+        return candidato_++;
     }
-    while (riservato(libero)) ++libero;
-    return libero <= ultimo_nrec ? libero : 0;
+    return 0;
 }
 
 float valore_marcato(float v) {

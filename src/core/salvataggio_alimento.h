@@ -2,6 +2,9 @@
 // Writing a feed of the feed database: the whole feed shown in the four feed
 // masks, one cell typed into the search window's result grid, and the
 // record number a new feed takes.
+#include <cstddef>
+#include <vector>
+
 #include "core/stato.h"
 
 namespace mangora {
@@ -21,6 +24,20 @@ void salva_alimento(int campo);
 // averages reuse those records and would overwrite a feed given either.
 // 0 when every number is taken.
 int primo_nrec_libero(db::Database& d = db_alimenti);
+// The same numbers one after another, for many new feeds written in a row:
+// the used numbers are read once, and each number given counts as taken
+// from then on (the caller writes its feed or leaves it free).
+class NrecLiberi {
+public:
+    explicit NrecLiberi(db::Database& d = db_alimenti);
+    // The next free number; 0 when none is left.
+    int prossimo();
+
+private:
+    std::vector<double> usati_;  // in increasing order
+    std::size_t indice_ = 0;
+    int candidato_ = 1;
+};
 
 // A single-precision value cut to three decimals with the data-origin digit
 // 1 in the fourth, the mark of a value entered rather than read from the

@@ -26,6 +26,25 @@ void avviso_aggiornati(int quanti, const std::string& cosa, const std::string& t
     avviso_ok("Aggiornato  " + std::to_string(quanti) + " " + cosa, titolo);
 }
 
+namespace {
+
+// The count of a record's entries: a whole number of digits from 0 to
+// max_voci_format, checked before anything of the record is written.
+int conteggio_voci(FileTesto& f, const std::string& percorso) {
+    const int riga = f.riga_corrente();
+    const std::string testo = Trim(voci_riga(f, 1)[0]);
+    const bool cifre = !testo.empty() && testo.size() <= 3 &&
+                       testo.find_first_not_of("0123456789") == std::string::npos;
+    if (!cifre || std::stoi(testo) > max_voci_format)
+        throw Errore(err::tipo_non_corrispondente,
+                     "Il numero di voci alla riga " + std::to_string(riga) + " del file " + percorso +
+                         " non è un numero intero da 0 a " + std::to_string(max_voci_format) +
+                         ": importazione interrotta.");
+    return std::stoi(testo);
+}
+
+}  // namespace
+
 void leggi_format(const std::string& percorso, int righe_dopo,
                   const std::function<void(FileTesto&, const TestaFormat&)>& record) {
     FileTesto f(percorso);
@@ -35,7 +54,7 @@ void leggi_format(const std::string& percorso, int righe_dopo,
         testa.codice = voci_riga(f, 1)[0];
         voci_riga(f, 1);
         salta_righe(f, CInt(valore_convertito(voci_riga(f, 1)[0])) + righe_dopo);
-        testa.voci = CInt(valore_convertito(voci_riga(f, 1)[0]));
+        testa.voci = conteggio_voci(f, percorso);
         record(f, testa);
     } while (!f.eof());
 }

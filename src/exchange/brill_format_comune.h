@@ -34,7 +34,10 @@ void avviso_aggiornati(int quanti, const std::string& cosa, const std::string& t
 // record opens with its code and name (a line each; the name is not used),
 // the count of its own information lines, skipped with the `righe_dopo`
 // lines that follow them, and the count of its entries; `record` reads the
-// rest of the record.
+// rest of the record. A count of entries that is no whole number from 0 to
+// max_voci_format stops the reading, naming the file and the line, before
+// `record` runs.
+inline constexpr int max_voci_format = 500;  // entries of one Format record
 struct TestaFormat {
     std::string codice;
     int voci = 0;

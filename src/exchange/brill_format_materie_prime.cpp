@@ -31,7 +31,6 @@ namespace mangora {
 namespace {
 
 constexpr int max_voci_riconosciute = 300;  // entries whose name may match a parameter
-constexpr int max_voci_format = 500;        // entries of one Format feed
 
 // The parameter an entry's name matches (kind 0: none).
 struct Parametro {
@@ -222,7 +221,6 @@ void da_format(const std::string& file, Importazione& imp) {
     leggi_format(file, 3, [&imp](FileTesto& f, const TestaFormat& testa) {
         std::vector<Voce> voci;
         for (int e = 1; e <= testa.voci; ++e) {
-            fuori_limite(e, max_voci_format);
             const std::vector<std::string> v = voci_riga(f, 3);
             const Parametro p = parametro_di(v[2]);
             if (p.tipo != 0) fuori_limite(e, max_voci_riconosciute);

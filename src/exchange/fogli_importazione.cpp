@@ -6,6 +6,7 @@
 // Uses the set's feeds and the ration engine's storing and activation of
 // the workspace (subsystems 3 to 5).
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,7 +67,9 @@ db::Valore valore_cella(sheet::Cartella& foglio, int riga, int colonna, int tipo
         return foglio.testo(riga, colonna);
     }
     double x = 0;
-    if (v.tipo == sheet::Valore::Tipo::testo) {
+    if (v.tipo == sheet::Valore::Tipo::numero) {
+        x = v.numero;
+    } else if (v.tipo == sheet::Valore::Tipo::testo) {
         try {
             x = CDbl(v.testo);
         } catch (const Errore&) {
@@ -150,31 +153,53 @@ void Importa_alimenti() {
                "Importa dati");
 }
 
+// One transaction for the whole import and a part of it per feed: a feed
+// that fails is undone alone, and the feeds completed before it are
+// committed with the rest, once, whether the import ends, fails or is
+// cancelled. The progress box stands in place of the hourglass.
 void Importa_alimenti_db() {
     proteggi("Importa_alimenti_db", [] {
         const std::optional<std::string> file = scegli_foglio_alimenti();
         if (!file) return;
+        const std::string titolo = "Importa da foglio di calcolo";
         int importati = 0;
+        bool annullato = false;
         FoglioInUso foglio(3, *file);
-        {
-            Clessidra clessidra;
-            sheet::Cartella& cartella = foglio.cartella();
-            for (int riga = 2; !fine_dati(cartella, riga); ++riga) {
-                const int nrec = primo_nrec_libero();
+        sheet::Cartella& cartella = foglio.cartella();
+        int righe = 0;
+        while (!fine_dati(cartella, righe + 2)) ++righe;
+        db::Transazione transazione(db_alimenti);
+        try {
+            NrecLiberi liberi;
+            const std::unique_ptr<ui::Avanzamento> avanzamento =
+                ui::dialoghi().avanzamento("Importazione degli alimenti nel data-base in corso...", titolo, righe);
+            for (int riga = 2; riga < righe + 2; ++riga) {
+                if (!avanzamento->passo(importati)) {
+                    annullato = true;
+                    break;
+                }
+                const int nrec = liberi.prossimo();
                 if (nrec == 0) {
                     avviso("Nel data-base non ci sono più numeri di record liberi (da 1 a 30000): le righe dalla " +
                                std::to_string(riga) + " in poi non sono state importate",
-                           "Importa da foglio di calcolo");
+                           titolo);
                     break;
                 }
-                db::Transazione transazione(db_alimenti);
+                db::ParteDiTransazione alimento(db_alimenti);
                 scrivi_valori(cartella, riga, tab_dati, nrec);
-                transazione.conferma();
+                alimento.conferma();
                 nrec_corrente = static_cast<std::int16_t>(nrec);
                 ++importati;
             }
+        } catch (...) {
+            transazione.conferma();
+            throw;
         }
-        avviso_ok("Importati  " + std::to_string(importati) + " alimenti", "Importa da foglio di calcolo");
+        transazione.conferma();
+        const std::string conteggio = "Importati  " + std::to_string(importati) + " alimenti";
+        avviso_ok(annullato ? "Importazione annullata: gli alimenti già importati restano nel data-base.\r" + conteggio
+                            : conteggio,
+                  titolo);
     });
 }
 

@@ -14,16 +14,25 @@ namespace mangora {
 
 class FoglioInUso {
 public:
-    // Apri_foglio `modo` 2 (a new workbook) or 3 (the file at `file`).
-    explicit FoglioInUso(int modo, const std::string& file = "") { Apri_foglio(modo, file); }
+    // Apri_foglio `modo` 2 (a new workbook) or 3 (the file at `file`). A
+    // workbook that does not open is the command's failure, reported once
+    // under the command's name with its reason; the held workbook is given
+    // back first.
+    explicit FoglioInUso(int modo, const std::string& file = "") {
+        try {
+            cambia_foglio(modo, file);
+        } catch (...) {
+            Apri_foglio(formule_esterne_attive, "");
+            throw;
+        }
+    }
     // The command's workbook closed unsaved; the companion one opened again
     // when external formulas are in use.
     ~FoglioInUso() { Apri_foglio(formule_esterne_attive, ""); }
     FoglioInUso(const FoglioInUso&) = delete;
     FoglioInUso& operator=(const FoglioInUso&) = delete;
 
-    // The command's workbook; error 91 when it did not open (Apri_foglio
-    // has already told the user why).
+    // The command's workbook.
     sheet::Cartella& cartella() { return cartella_tenuta(); }
 };
 

@@ -24,8 +24,18 @@ void leggi_internet(const std::string& acronimo, int avviso_switch) {
             throw Errore(err::chiamata_non_valida, "Indirizzo web non impostato nel file " +
                                                        std::string(file_impostazioni_internet));
         if (!acronimo_valido(acronimo)) throw Errore(err::chiamata_non_valida, "Acronimo non valido: " + acronimo);
-        // The probe: its outcome is not used.
-        if (net::indirizzo_web_valido(imp.indirizzo_sonda)) net::scarica_http(imp.indirizzo_sonda, "");
+        // The user's "Annulla" and a file past the maximum size are said;
+        // any other failure of a fetch changes nothing silently.
+        auto fermato = [](const net::Esito& e) {
+            if (!e.annullato && !e.troppo_grande) return false;
+            ui::Screen.MousePointer(ui::vbDefault);
+            avviso_internet(e.annullato ? "Aggiornamento del DataBase comune annullato: nessun file è stato sostituito"
+                                        : "DataBase comune non aggiornato da Internet: " + e.testo);
+            return true;
+        };
+        // The probe: its outcome is not used, but the user may stop there.
+        if (net::indirizzo_web_valido(imp.indirizzo_sonda) && fermato(net::scarica_http(imp.indirizzo_sonda, "")))
+            return;
         bool arrivato = false;
         ui::Screen.MousePointer(ui::vbHourglass);
         std::string maiuscolo = acronimo;
@@ -35,7 +45,9 @@ void leggi_internet(const std::string& acronimo, int avviso_switch) {
         const std::string cartella = cartella_database();
         const std::string obiettivo = trova_percorso(cartella + "DB-" + maiuscolo + ".mdb");
         const std::string scaricato = obiettivo + ".scaricato";
-        if (net::scarica_http(url, scaricato).riuscito) {
+        const net::Esito e = net::scarica_http(url, scaricato);
+        if (fermato(e)) return;
+        if (e.riuscito) {
             if (!e_database_alimenti(scaricato)) {
                 db::Database::elimina(scaricato);
                 ui::Screen.MousePointer(ui::vbDefault);

@@ -33,26 +33,28 @@ std::optional<int> colonna_fabbisogni_foglio(const std::string& specie, const st
 }
 
 void Apri_foglio(int modo, const std::string& file) {
-    proteggi("Apri_foglio", [&] {
-        if (foglio_aperto == 1) {
-            cartella_excel.reset();  // closed without saving
-            foglio_aperto = 0;
-        }
-        switch (modo) {
-        case 1:
-            cartella_excel = sheet::Cartella::apri(percorso_foglio_compagno());
-            break;
-        case 2:
-            cartella_excel.emplace();
-            break;
-        case 3:
-            cartella_excel = sheet::Cartella::apri(trova_percorso(file));
-            break;
-        default:
-            return;
-        }
-        foglio_aperto = 1;
-    });
+    proteggi("Apri_foglio", [&] { cambia_foglio(modo, file); });
+}
+
+void cambia_foglio(int modo, const std::string& file) {
+    if (foglio_aperto == 1) {
+        cartella_excel.reset();  // closed without saving
+        foglio_aperto = 0;
+    }
+    switch (modo) {
+    case 1:
+        cartella_excel = sheet::Cartella::apri(percorso_foglio_compagno());
+        break;
+    case 2:
+        cartella_excel.emplace();
+        break;
+    case 3:
+        cartella_excel = sheet::Cartella::apri(trova_percorso(file));
+        break;
+    default:
+        return;
+    }
+    foglio_aperto = 1;
 }
 
 sheet::Cartella& cartella_tenuta() {

@@ -11,6 +11,9 @@ namespace mangora {
 // 0 closes the held workbook, 1 opens the companion workbook, 2 creates a
 // new workbook, 3 opens `file` (full path).
 void Apri_foglio(int modo, const std::string& file);
+// The same, for a command that reports the failure itself under its own
+// name: what stops the opening is thrown (no workbook is held then).
+void cambia_foglio(int modo, const std::string& file);
 // The workbook held open; error 91 when none is (its opening failed).
 sheet::Cartella& cartella_tenuta();
 // Writes testi_foglio(1..quanti) into row `riga` from `prima_colonna` of the

@@ -122,14 +122,25 @@ FileTesto FileTesto::da_testo(std::string contenuto) {
 
 bool FileTesto::eof() const { return pos_ >= testo_.size(); }
 
-Errore FileTesto::errore_alla_riga(int numero, std::size_t pos) const {
+namespace {
+
+// The line that holds position `pos`, from 1.
+int riga_di(const std::string& testo, std::size_t pos) {
     int riga = 1;
-    for (std::size_t i = 0; i < pos && i < testo_.size(); ++i) {
-        if (testo_[i] == '\r' && i + 1 < testo_.size() && testo_[i + 1] == '\n') ++i;
-        if (fine_riga(testo_[i])) ++riga;
+    for (std::size_t i = 0; i < pos && i < testo.size(); ++i) {
+        if (testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
+        if (fine_riga(testo[i])) ++riga;
     }
-    return errore_file(numero, percorso_, riga);
+    return riga;
 }
+
+}  // namespace
+
+Errore FileTesto::errore_alla_riga(int numero, std::size_t pos) const {
+    return errore_file(numero, percorso_, riga_di(testo_, pos));
+}
+
+int FileTesto::riga_corrente() const { return riga_di(testo_, pos_); }
 
 std::string FileTesto::riga() {
     if (eof()) throw errore_alla_riga(err::fine_file, pos_);

@@ -30,6 +30,9 @@ public:
     // An item read as a number (point as decimal separator); error 13 when it
     // is not a number.
     double numero();
+    // The line that the next read starts on (1 for the first line), for a
+    // message about what is read there.
+    int riga_corrente() const;
 private:
     FileTesto() = default;
     // Error `numero` at the line that holds position `pos`.

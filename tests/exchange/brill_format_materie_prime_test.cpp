@@ -217,5 +217,45 @@ TEST_F(MateriePrime, FormatTroncato) {
     EXPECT_EQ(db(2, 1, 2), singola(15.0003));
 }
 
+// A count of entries that is no whole number from 0 to 500 stops the import
+// at that feed with a box naming the file and the line, before anything of
+// that feed is written: it stays as it was, the feed before stays updated.
+TEST_F(MateriePrime, FormatConUnNumeroDiVociNonValido) {
+    auto riga_per_riga = [&](int nrec) {
+        std::string tutto;
+        for (const char* t : {"dati_class", "dati_inp", "dati_puri", "dati_calc"}) {
+            db::Recordset r = db_alimenti.query(std::string("SELECT * FROM ") + t + " WHERE nrec = ?", {nrec});
+            for (r.move_first(); !r.eof(); r.move_next())
+                for (int i = 0; i < r.numero_campi(); ++i) {
+                    const db::Valore v = r.leggi(i);
+                    tutto += (v.null() ? "N" : v.numerico() ? "n" : "t") + v.testo_o_vuoto() + "|";
+                }
+        }
+        return tutto;
+    };
+    for (const std::string conteggio : {std::string("-5,"), std::string("nan,"), std::string("molti,"),
+                                        std::string("1\0\0,", 4), std::string("\0\0\0\0", 4), std::string("501,")}) {
+        SCOPED_TRACE(conteggio);
+        const std::string secondo = riga_per_riga(2);
+        std::vector<std::string> righe(8, "intestazione");
+        righe.insert(righe.end(), {"\"MEDICA-FI1\",", "\"nome\",", "1,", "informazione", "0,", "0,", "0,", "1,",
+                                   "1,1.5,\"PG\",", "\"MEDICA-FI2\",", "\"nome\",", "1,", "informazione", "0,", "0,",
+                                   "0,", conteggio, "1,2.5,\"PG\","});
+        const std::string file = file_testo("conteggio.txt", righe);
+        d.si_no(spiegazione_format, ui::risposta_si)
+            .si_no_annulla(secco, ui::risposta_si)
+            .file(file)
+            .si_no("MEDICA-FI1", ui::risposta_si)
+            .avviso("Errore nella sub Importa_mp_format");
+        EXPECT_EQ(Importa_mp_format(), 1);
+        EXPECT_TRUE(d.finiti());
+        EXPECT_NE(d.mostrati.back().testo.find("alla riga 25 del file " + file), std::string::npos)
+            << d.mostrati.back().testo;
+        EXPECT_EQ(db(2, 1, 2), singola(15.0003));
+        EXPECT_EQ(riga_per_riga(2), secondo);
+        d.mostrati.clear();
+    }
+}
+
 }  // namespace
 }  // namespace mangora

@@ -1,5 +1,6 @@
 #include "fogli_di_prova.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "core/stato.h"
@@ -11,7 +12,9 @@
 #include "sets/elenco_alimenti.h"
 #include "sets/stato.h"
 #include "support/avvio_programma.h"
+#include "platform/sheet/formula.h"
 #include "support/cartella_xlsx.h"
+#include "support/cartelle_a_parti.h"
 
 namespace mangora::test {
 
@@ -112,6 +115,33 @@ std::string FogliDiProva::cartella_xlsx(const std::string& nome, const Righe& ri
     if (celle.empty()) celle.push_back({"Foglio1", 1, 1, std::string()});
     const std::string percorso = file(nome);
     scrivi_xlsx(percorso, celle);
+    return percorso;
+}
+
+std::string FogliDiProva::cartella_xlsx_in_linea(const std::string& nome, const Righe& righe) const {
+    auto xml = [](const std::string& t) {
+        std::string r;
+        for (char c : t) r += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+        return r;
+    };
+    std::string foglio = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    for (const auto& [r, riga] : righe) {
+        foglio += "<row r=\"" + std::to_string(r) + "\">";
+        for (const auto& [c, contenuto] : riga) {
+            const std::string rif = sheet::lettere_colonna(c) + std::to_string(r);
+            if (const double* v = std::get_if<double>(&contenuto)) {
+                char numero[32];
+                std::snprintf(numero, sizeof numero, "%.17g", *v);
+                foglio += "<c r=\"" + rif + "\"><v>" + numero + "</v></c>";
+            } else {
+                foglio += "<c r=\"" + rif + "\" t=\"inlineStr\"><is><t>" + xml(std::get<std::string>(contenuto)) +
+                          "</t></is></c>";
+            }
+        }
+        foglio += "</row>";
+    }
+    const std::string percorso = file(nome);
+    scrivi_zip(percorso, parti_xlsx(foglio + "</sheetData></worksheet>"));
     return percorso;
 }
 

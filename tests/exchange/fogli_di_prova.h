@@ -54,6 +54,9 @@ protected:
     std::string file(const std::string& nome) const { return cartella.file(nome); }
     // A workbook whose first sheet holds these cells, as a spreadsheet program saves it.
     std::string cartella_xlsx(const std::string& nome, const Righe& righe) const;
+    // The same with every text stored inside its cell ("inlineStr"), as
+    // several writers save one, and no table of shared strings.
+    std::string cartella_xlsx_in_linea(const std::string& nome, const Righe& righe) const;
     // A text file of these lines, each ended by CR LF.
     std::string file_testo(const std::string& nome, const std::vector<std::string>& righe) const;
 

@@ -4,7 +4,11 @@
 // 2 to the first empty cell of column 1 and keep only numbers above 0.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "core/stato.h"
 #include "engine/stato.h"
@@ -293,6 +297,84 @@ TEST_F(ImportazioneDatabase, AndataERitorno) {
     }
     EXPECT_EQ(nrec, 3);
     EXPECT_GT(positivi, 100);
+}
+
+// A workbook whose texts are stored inside their cells imports whole, as
+// the same workbook with shared texts does.
+TEST_F(ImportazioneDatabase, TestiNelleCelleImportatiInteri) {
+    occupa(66, 402);
+    importa(cartella_xlsx_in_linea("in_linea.xlsx", {{2, {{1, "CEREALI"}, {2, "MAIS"}, {col(2, 1), 88.0}}},
+                                                     {3, {{1, "CEREALI"}, {2, "ORZO & AVENA"}, {col(2, 1), 89.0}}},
+                                                     {4, {{1, "FORAGGI"}, {2, "ERBA"}, {col(4, 1), 2.5}}}}),
+            3);
+    EXPECT_EQ(valore_db(1, 403, 1).testo(), "CEREALI");
+    EXPECT_EQ(valore_db(1, 404, 2).testo(), "ORZO & AVENA");
+    EXPECT_EQ(valore_db(2, 404, 1).numero(), 89);
+    EXPECT_EQ(valore_db(1, 405, 2).testo(), "ERBA");
+    EXPECT_EQ(valore_db(4, 405, 1).numero(), 2.5);
+}
+
+// A damaged workbook is one box, naming the import with the reason the
+// workbook could not be read, for either import; nothing is written and
+// no workbook stays held.
+TEST_F(ImportazioneDatabase, UnaCartellaDanneggiataDaUnSoloBox) {
+    set_razioni(true);
+    const std::string buona = tre_righe();
+    std::string contenuto;
+    {
+        std::ifstream in(buona, std::ios::binary);
+        contenuto.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+    };
+    const Caso casi[] = {{"troncata.xlsx", contenuto.substr(0, contenuto.size() / 2)},
+                         {"rumore.xlsx", "PK\x03\x04" + std::string(3000, '\x5A')}};
+    const std::pair<const char*, void (*)()> importazioni[] = {{"Importa_alimenti_db", Importa_alimenti_db},
+                                                               {"Importa_alimenti", Importa_alimenti}};
+    for (const auto& [sub, importa] : importazioni)
+        for (const Caso& k : casi) {
+            SCOPED_TRACE(std::string(sub) + " " + k.nome);
+            std::ofstream(file(k.nome), std::ios::binary) << k.contenuto;
+            const long prima = righe_db("dati_class");
+            const std::size_t nel_set = alimenti_set().size();
+            d.mostrati.clear();
+            d.si_no(istruzioni, ui::risposta_si).file(file(k.nome)).avviso(std::string("Errore nella sub ") + sub);
+            importa();
+            EXPECT_TRUE(d.finiti());
+            ASSERT_EQ(d.mostrati.size(), 2u);
+            EXPECT_NE(d.mostrati[1].testo.find("è danneggiato"), std::string::npos) << d.mostrati[1].testo;
+            EXPECT_NE(d.mostrati[1].testo.find(k.nome), std::string::npos) << d.mostrati[1].testo;
+            EXPECT_EQ(righe_db("dati_class"), prima);
+            EXPECT_EQ(alimenti_set().size(), nel_set);
+            EXPECT_EQ(foglio_aperto, 0);
+        }
+}
+
+// "Annulla" on the progress box after two feeds of five: those two stay in
+// the database, the others are not written, and the box says how many.
+TEST_F(ImportazioneDatabase, AnnullataDopoDueAlimentiIDueRestano) {
+    occupa(66, 402);
+    Righe righe;
+    for (int r = 2; r <= 6; ++r) righe[r] = {{1, "CEREALI"}, {2, "RIGA " + std::to_string(r)}, {col(2, 1), 80.0 + r}};
+    const char* const tabelle[] = {"dati_class", "dati_inp", "dati_puri", "dati_calc"};
+    std::map<std::string, long> prima;
+    for (const char* t : tabelle) prima[t] = righe_db(t);
+    d.si_no(istruzioni, ui::risposta_si)
+        .file(cartella_xlsx("cinque.xlsx", righe))
+        .annulla_avanzamento_dopo(2)
+        .ok("Importazione annullata: gli alimenti già importati restano nel data-base.\rImportati  2 alimenti");
+    MDIalimenti.Importa_da_foglio_db.Click();
+    EXPECT_TRUE(d.finiti());
+    ASSERT_EQ(d.avanzamenti.size(), 1u);
+    EXPECT_EQ(d.avanzamenti[0].titolo, "Importa da foglio di calcolo");
+    for (const char* t : tabelle) EXPECT_EQ(righe_db(t), prima[t] + 2) << t;
+    EXPECT_EQ(valore_db(1, 403, 2).testo(), "RIGA 2");
+    EXPECT_EQ(valore_db(2, 404, 1).numero(), 83);
+    EXPECT_EQ(nrec_corrente, 404);
+    EXPECT_EQ(foglio_aperto, 0);
+    EXPECT_FALSE(db_alimenti.in_transazione());
 }
 
 }  // namespace

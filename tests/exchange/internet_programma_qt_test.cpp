@@ -7,7 +7,12 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include "core/database_alimenti.h"
 #include "core/stato.h"
@@ -94,6 +99,47 @@ TEST_F(ScambioNelProgramma, ImportaEsportaDBInternetDalMenu) {
     EXPECT_EQ(db_alimenti.percorso(), db_attivo);
     EXPECT_GT(tab_dati[1].record_count(), 0);
     EXPECT_TRUE(boxes.finiti());
+}
+
+// "Annulla" on the wait box, from the menu command: the upload to a server
+// that never answers is stopped and the user told that the file on the
+// server may be incomplete; the download from a server that drips is
+// stopped and nothing replaced; the feed database is open again.
+TEST_F(ScambioNelProgramma, AnnullaSulBoxDiAttesaFermaInvioERicezione) {
+    ASSERT_TRUE(senza_bus);
+    const fs::path programma = cartella.percorso();
+    fs::create_directories(programma / "database");
+    fs::copy_file(programma / "analisi.mdb", programma / "database" / "Analisi.mdb");
+    test::ServerMuto muto;
+    test::ServerGocciola gocciola;
+    test::scrivi_file_prova(programma / "imp_internet", "127.0.0.1:" + std::to_string(muto.porta()) + "\n" +
+                                                             test::utente_ftp + "\n" + gocciola.indirizzo() + "\n\n");
+    test::scrivi_file_prova(programma / "GruppoLavoro", "AB\n");
+    int annullati = 0;
+    QTimer premi_annulla;
+    QObject::connect(&premi_annulla, &QTimer::timeout, [&] {
+        if (QWidget* vista = QApplication::activeModalWidget())
+            for (auto* b : vista->findChildren<QPushButton*>())
+                if (b->text() == "Annulla" && b->isEnabled()) {
+                    b->click();
+                    ++annullati;
+                }
+    });
+    premi_annulla.start(400);
+    const auto inizio = std::chrono::steady_clock::now();
+    boxes.ok_annulla("Attivare il collegamento Internet per procedere.", ui::risposta_ok)
+        .si_no("Sono stati aggiunti nuovi alimenti nel databse dopo l'ultimo collegamento?", ui::risposta_si)
+        .password("Password dell'account FTP", std::string(test::password_ftp_prova))
+        .ok("Invio del DataBase utente annullato: il file sul server potrebbe essere incompleto")
+        .ok("Aggiornamento del DataBase comune annullato: nessun file è stato sostituito");
+    MDIalimenti.Importa_esporta_DB_Internet.Click();
+    aspetta();
+    premi_annulla.stop();
+    EXPECT_TRUE(boxes.finiti());
+    EXPECT_EQ(annullati, 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(20));
+    EXPECT_EQ(test::contenuto_cartella(programma / "database").size(), 1u);  // Analisi.mdb alone
+    EXPECT_TRUE(db_alimenti.aperto() && tab_dati[1].aperto());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/internet.h"
+#include "platform/net/net.h"
 #include "scambio_di_prova.h"
 
 namespace mangora {
@@ -112,6 +113,21 @@ TEST_F(Ricezione, UnErroreDiScritturaHaIDueBoxELaVersionePrecedenteResta) {
     leggi_internet("ab", 1);
     EXPECT_EQ(test::leggi_file(obiettivo()), vecchio);
     EXPECT_EQ(test::contenuto_cartella(cartella_db()).count("DB-AB.mdb.scaricato"), 0u);
+}
+
+// A common database larger than the maximum is stopped with a box; the
+// files stay as they were and no scratch file is left.
+TEST_F(Ricezione, UnFileOltreLaDimensioneMassimaNonSostituisceNulla) {
+    test::crea_db_comune(obiettivo(), 1);
+    test::scrivi_file_prova(comune_sul_server("AB"), std::string(3 * 1024 * 1024, 'x'));
+    const auto prima = test::contenuto_cartella(cartella_db());
+    net::imposta_dimensione_massima(1024 * 1024);
+    d.ok("DataBase comune non aggiornato da Internet: Il file da ricevere supera la dimensione massima di 1 MB: "
+         "scaricamento interrotto");
+    leggi_internet("ab", 1);
+    net::imposta_dimensione_massima(net::dimensione_massima_scaricamento);
+    EXPECT_TRUE(d.finiti());
+    EXPECT_EQ(test::contenuto_cartella(cartella_db()), prima);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/dialoghi_scriptati.h"
 
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace mangora::test {
@@ -58,6 +61,30 @@ DialoghiScriptati& DialoghiScriptati::colore(std::optional<ui::ColoreBGR> r) {
 DialoghiScriptati& DialoghiScriptati::stampante(bool r) {
     return aggiungi({Tipo::stampante, {}, ui::Icona::nessuna, {}, r ? 1 : 0});
 }
+DialoghiScriptati& DialoghiScriptati::annulla_avanzamento_dopo(int fatti) {
+    annulla_dopo_ = fatti;
+    return *this;
+}
+
+namespace {
+
+class AvanzamentoScriptato : public ui::Avanzamento {
+public:
+    explicit AvanzamentoScriptato(std::optional<int> annulla_dopo) : annulla_dopo_(annulla_dopo) {}
+    bool passo(int fatti) override { return !annulla_dopo_ || fatti < *annulla_dopo_; }
+
+private:
+    std::optional<int> annulla_dopo_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::Avanzamento> DialoghiScriptati::avanzamento(const std::string& testo, const std::string& titolo,
+                                                                int) {
+    avanzamenti.push_back({testo, titolo});
+    return std::make_unique<AvanzamentoScriptato>(std::exchange(annulla_dopo_, std::nullopt));
+}
+
 DialoghiScriptati& DialoghiScriptati::tollera_altri(bool si) {
     tollera_ = si;
     return *this;

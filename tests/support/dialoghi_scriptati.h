@@ -40,6 +40,10 @@ public:
     // (or cancelled, for dialogs) instead of failing the test.
     DialoghiScriptati& tollera_altri(bool si = true);
 
+    // The next progress box is cancelled once `fatti` steps are done (each
+    // progress box is recorded in `avanzamenti`; unscripted, none is cancelled).
+    DialoghiScriptati& annulla_avanzamento_dopo(int fatti);
+
     // Every scripted box was shown.
     bool finiti() const { return attesi_.empty(); }
 
@@ -51,6 +55,7 @@ public:
     std::vector<ui::RichiestaFile> file_chiesti;
     std::vector<std::string> titoli_colore;     // the title of every titled colour dialog
     int beep_suonati = 0;
+    std::vector<ui::Messaggio> avanzamenti;     // every progress box: text and title
 
     void beep() override { ++beep_suonati; }
     int messaggio(const ui::Messaggio& m) override;
@@ -62,6 +67,8 @@ public:
     std::optional<ui::ColoreBGR> colore(ui::ColoreBGR iniziale) override;
     std::optional<ui::ColoreBGR> colore_titolato(ui::ColoreBGR iniziale, const std::string& titolo) override;
     bool stampante() override;
+    std::unique_ptr<ui::Avanzamento> avanzamento(const std::string& testo, const std::string& titolo,
+                                                 int totale) override;
 
 private:
     enum class Tipo { box, input, password, file, carattere, colore, stampante };
@@ -79,6 +86,7 @@ private:
     std::optional<Atteso> prossimo(Tipo t, const std::string& descrizione, const std::string& testo);
     std::deque<Atteso> attesi_;
     bool tollera_ = false;
+    std::optional<int> annulla_dopo_;
     ui::Dialoghi* precedente_;
 };
 

@@ -81,4 +81,27 @@ private:
     ProcessoServer processo_;
 };
 
+// An HTTP server whose every answer drips one byte every 0,4 s (for 30 s at
+// most), never slow enough for the low-speed limit.
+class ServerGocciola {
+public:
+    ServerGocciola() : processo_({"gocciola"}) {}
+    std::string indirizzo() const { return "http://127.0.0.1:" + std::to_string(processo_.porta()); }
+
+private:
+    ProcessoServer processo_;
+};
+
+// An HTTP server whose every answer is `megabyte` MB at full speed, with
+// its size declared or (`dichiarata` false) ended by closing the connection.
+class ServerFlusso {
+public:
+    ServerFlusso(int megabyte, bool dichiarata)
+        : processo_({"flusso", std::to_string(megabyte), dichiarata ? "1" : "0"}) {}
+    std::string indirizzo() const { return "http://127.0.0.1:" + std::to_string(processo_.porta()); }
+
+private:
+    ProcessoServer processo_;
+};
+
 }  // namespace mangora::test

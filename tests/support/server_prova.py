@@ -5,6 +5,9 @@
     server_prova.py ftp ROOT USER PASSWORD LOG            plain FTP, no TLS offered
     server_prova.py http ROOT LOG                         files of ROOT, 404 for the rest
     server_prova.py muto                                  accepts connections, never answers
+    server_prova.py gocciola                              HTTP: one byte every 0.4 s, for 30 s at most
+    server_prova.py flusso MB DICHIARATA                  HTTP: MB megabytes at full speed, their size
+                                                          declared (1) or not (0, the end is the close)
 
 Prints the port on its first line once it listens. For "ftps" it first makes
 in CERTDIR a certificate authority "ca.pem" and a server certificate for
@@ -138,6 +141,51 @@ def http(root, log):
     server.serve_forever()
 
 
+def http_generato(corpo):
+    """An HTTP server whose every answer `corpo(handler)` writes."""
+    from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+    class Gestore(BaseHTTPRequestHandler):
+        def do_GET(self):
+            try:
+                corpo(self)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+
+        def log_message(self, *args):
+            pass
+
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Gestore)
+    server.daemon_threads = True
+    annuncia(server.server_address[1])
+    server.serve_forever()
+
+
+def gocciola():
+    def corpo(h):
+        h.send_response(200)
+        h.send_header("Content-Length", "1000")
+        h.end_headers()
+        for _ in range(75):
+            h.wfile.write(b"x")
+            h.wfile.flush()
+            time.sleep(0.4)
+    http_generato(corpo)
+
+
+def flusso(mb, dichiarata):
+    blocco = b"\0" * 65536
+    def corpo(h):
+        h.send_response(200)
+        if dichiarata:
+            h.send_header("Content-Length", str(mb * 1024 * 1024))
+        h.end_headers()
+        for _ in range(mb * 16):
+            h.wfile.write(blocco)
+        h.close_connection = True
+    http_generato(corpo)
+
+
 def muto():
     s = socket.socket()
     s.bind(("127.0.0.1", 0))
@@ -162,6 +210,10 @@ def main():
         http(*argomenti)
     elif tipo == "muto":
         muto()
+    elif tipo == "gocciola":
+        gocciola()
+    elif tipo == "flusso":
+        flusso(int(argomenti[0]), argomenti[1] == "1")
     else:
         sys.exit("tipo sconosciuto: " + tipo)
 

@@ -491,4 +491,25 @@ void Database::annulla_transazione() {
     esegui_sql(d.conn, "ROLLBACK");
 }
 
+void Database::inizia_parte() {
+    auto& d = stato(s_);
+    if (!d.in_transazione) throw Errore(err::commit_senza_begintrans);
+    esegui_sql(d.conn, "SAVEPOINT parte");
+}
+
+void Database::conferma_parte() {
+    auto& d = stato(s_);
+    if (!d.in_transazione) throw Errore(err::commit_senza_begintrans);
+    esegui_sql(d.conn, "RELEASE parte");
+}
+
+void Database::annulla_parte() {
+    auto& d = stato(s_);
+    if (!d.in_transazione) throw Errore(err::commit_senza_begintrans);
+    d.ferma_cursori();
+    d.scritto();
+    esegui_sql(d.conn, "ROLLBACK TO parte");
+    esegui_sql(d.conn, "RELEASE parte");
+}
+
 }  // namespace mangora::db

@@ -239,6 +239,13 @@ public:
     void inizia_transazione();
     void conferma_transazione();
     void annulla_transazione();
+    // A part of the open transaction that can be undone alone (an SQL
+    // savepoint): kept, it becomes part of the transaction; undone, the
+    // transaction stands as it was where the part began. Error 3034 with no
+    // transaction open.
+    void inizia_parte();
+    void conferma_parte();
+    void annulla_parte();
 
     struct Stato;
 private:
@@ -253,17 +260,23 @@ inline std::function<void(const std::string&)> prova_copia_compattata;
 inline Database apri(const std::string& percorso) { return Database::apri(percorso); }
 inline Database crea(const std::string& percorso) { return Database::crea(percorso); }
 
-// All-or-nothing writes: rolls back unless confermata() was called.
-class Transazione {
+// All-or-nothing writes, undone unless conferma() was called: a whole
+// transaction (Transazione), or a part of one (ParteDiTransazione: many
+// writes in one transaction, each part whole or not at all).
+template <void (Database::*inizia)(), void (Database::*conferma_)(), void (Database::*annulla)()>
+class TuttoONiente {
 public:
-    explicit Transazione(Database& db) : db_(db) { db_.inizia_transazione(); }
-    ~Transazione() { if (!fatta_) { try { db_.annulla_transazione(); } catch (...) {} } }
-    void conferma() { db_.conferma_transazione(); fatta_ = true; }
-    Transazione(const Transazione&) = delete;
-    Transazione& operator=(const Transazione&) = delete;
+    explicit TuttoONiente(Database& db) : db_(db) { (db_.*inizia)(); }
+    ~TuttoONiente() { if (!fatta_) { try { (db_.*annulla)(); } catch (...) {} } }
+    void conferma() { (db_.*conferma_)(); fatta_ = true; }
+    TuttoONiente(const TuttoONiente&) = delete;
+    TuttoONiente& operator=(const TuttoONiente&) = delete;
 private:
     Database& db_;
     bool fatta_ = false;
 };
+using Transazione = TuttoONiente<&Database::inizia_transazione, &Database::conferma_transazione,
+                                 &Database::annulla_transazione>;
+using ParteDiTransazione = TuttoONiente<&Database::inizia_parte, &Database::conferma_parte, &Database::annulla_parte>;
 
 }  // namespace mangora::db

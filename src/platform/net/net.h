@@ -11,11 +11,15 @@
 //   address percent-encoded, so no name is ever read as a command or a path.
 // - Nothing waits without end: a connection that does not open within its
 //   time, a server that does not answer, a transfer that moves less than one
-//   byte a second for the whole of its time, all fail like a refusal.
+//   byte a second for the whole of its time, a transfer that has not ended
+//   within the overall limit, all fail like a refusal; and the user may stop
+//   any transfer with "Annulla" on the wait box.
+// - A download larger than the maximum stops as soon as it is known to be.
 // - Every download is fetched anew (no cache answers for the server).
 // - In the program a transfer runs off the user-interface thread behind a
 //   modal box, so the windows keep drawing but take no command meanwhile;
 //   without a window system (tests) it runs on the calling thread.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +35,11 @@ struct Esito {
     std::string testo;
     // The FTP server offers no protected connection: nothing was sent.
     bool senza_tls = false;
+    // The user stopped the transfer: a download left nothing, an upload may
+    // have left part of the file on the server.
+    bool annullato = false;
+    // The download was larger than the maximum: stopped, nothing kept.
+    bool troppo_grande = false;
 };
 
 struct AccountFtp {
@@ -57,15 +66,21 @@ bool server_ftp_valido(std::string_view server);
 bool indirizzo_web_valido(std::string_view url);
 
 // Time limits in seconds: to open a connection (TLS included), for a
-// server's answer, and the stretch over which a transfer may move less than
-// one byte a second.
+// server's answer, the stretch over which a transfer may move less than one
+// byte a second, and the whole transfer: a server that drips a byte now and
+// then ends there. A feed database crosses a slow line well within it.
 struct TempiAttesa {
     long connessione = 30;
     long risposta = 60;
     long senza_dati = 60;
+    long totale = 300;
 };
 void imposta_tempi(const TempiAttesa& t);
 TempiAttesa tempi();
+
+// The largest download, well above any feed database; tests lower it.
+inline constexpr std::uint64_t dimensione_massima_scaricamento = 200ull * 1024 * 1024;
+void imposta_dimensione_massima(std::uint64_t byte);
 
 // The certificate authorities that TLS trusts: "" the system's, or a file
 // of them (the local servers of the tests).

@@ -1,7 +1,9 @@
 // FTP upload and HTTP download through libcurl.
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@ namespace fs = std::filesystem;
 struct Impostazioni {
     TempiAttesa tempi;
     std::string file_ca;
+    std::uint64_t massimo_scaricato = dimensione_massima_scaricamento;
 };
 std::mutex blocco;
 Impostazioni impostazioni;
@@ -80,10 +83,36 @@ std::size_t leggi_riga(char* dati, std::size_t dimensione, std::size_t n, void* 
     return dimensione * n;
 }
 
+// Where a download goes, and how much has arrived: past the maximum the
+// transfer stops, whether or not the server declared the size.
+struct Ricevuto {
+    std::FILE* file = nullptr;  // nullptr: thrown away
+    std::uint64_t byte = 0;
+    std::uint64_t massimo = 0;
+    bool troppo = false;
+};
+
 std::size_t scrivi_dati(char* dati, std::size_t dimensione, std::size_t n, void* utente) {
-    auto* f = static_cast<std::FILE*>(utente);
-    if (!f) return dimensione * n;  // thrown away
-    return std::fwrite(dati, dimensione, n, f) * dimensione;
+    auto* r = static_cast<Ricevuto*>(utente);
+    const std::size_t quanti = dimensione * n;
+    if (quanti > r->massimo - r->byte) {
+        r->troppo = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    r->byte += quanti;
+    if (!r->file) return quanti;
+    return std::fwrite(dati, 1, quanti, r->file);
+}
+
+// Called by the library while it works, at least once a second: a raised
+// flag stops the transfer.
+int controlla_annullato(void* utente, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(utente)->load() ? 1 : 0;
+}
+
+std::string in_megabyte(std::uint64_t byte) {
+    const std::uint64_t mb = byte / (1024 * 1024);
+    return mb > 0 ? std::to_string(mb) + " MB" : std::to_string(byte) + " byte";
 }
 
 // What the user reads when the failure came from the connection rather than
@@ -126,12 +155,11 @@ Esito esito(CURLcode rc, const Risposta& r) {
 
 // One transfer: on a thread of its own behind the wait box, with what every
 // transfer shares (limits of time, TLS checked, no signals, the replies
-// recorded) and the options of its kind.
-Esito trasferisci(const std::function<void(CURL*)>& opzioni) {
-    const Impostazioni imp = copia_impostazioni();
+// recorded, the user's "Annulla" heard) and the options of its kind.
+Esito trasferisci(const Impostazioni& imp, const std::function<void(CURL*)>& opzioni) {
     inizializza_libreria();
     Esito e;
-    esegui_in_attesa([&] {
+    esegui_in_attesa([&](const std::atomic<bool>& annullato) {
         std::unique_ptr<CURL, LiberaCurl> c(curl_easy_init());
         if (!c) throw Errore(err::memoria_esaurita);
         CURL* h = c.get();
@@ -141,6 +169,10 @@ Esito trasferisci(const std::function<void(CURL*)>& opzioni) {
         curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, imp.tempi.risposta);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, imp.tempi.senza_dati);
+        curl_easy_setopt(h, CURLOPT_TIMEOUT, imp.tempi.totale);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, controlla_annullato);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &annullato);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!imp.file_ca.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, imp.file_ca.c_str());
@@ -148,6 +180,8 @@ Esito trasferisci(const std::function<void(CURL*)>& opzioni) {
         curl_easy_setopt(h, CURLOPT_HEADERDATA, &risposta);
         opzioni(h);
         e = esito(curl_easy_perform(h), risposta);
+        e.annullato = !e.riuscito && annullato;
+        if (e.annullato) e.testo = "Trasferimento annullato";
     });
     return e;
 }
@@ -170,7 +204,7 @@ Esito carica_ftp(const AccountFtp& account, const std::vector<std::string>& cart
     if (ec || !fs::is_regular_file(file_locale, ec)) throw errore_file(err::file_non_trovato, file_locale);
     File f(std::fopen(file_locale.c_str(), "rb"));
     if (!f) throw errore_file(err::permesso_negato, file_locale);
-    return trasferisci([&](CURL* h) {
+    return trasferisci(copia_impostazioni(), [&](CURL* h) {
         std::string url = "ftp://" + account.server;
         for (const std::string& cartella : cartelle) url += "/" + codifica(h, cartella);
         url += "/" + codifica(h, nome_remoto);
@@ -197,7 +231,9 @@ Esito scarica_http(const std::string& url, const std::string& destinazione) {
     // The list of headers is not copied by the library: it lives until the end.
     std::unique_ptr<curl_slist, LiberaLista> intestazioni(
         curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
-    Esito e = trasferisci([&](CURL* h) {
+    const Impostazioni imp = copia_impostazioni();
+    Ricevuto ricevuto{f.get(), 0, imp.massimo_scaricato};
+    Esito e = trasferisci(imp, [&](CURL* h) {
         curl_easy_setopt(h, CURLOPT_URL, url.c_str());
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -206,8 +242,16 @@ Esito scarica_http(const std::string& url, const std::string& destinazione) {
         curl_easy_setopt(h, CURLOPT_HTTPHEADER, intestazioni.get());
         curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, scrivi_dati);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, f.get());
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &ricevuto);
+        // A declared size past the maximum is refused before any byte.
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(imp.massimo_scaricato));
     });
+    if (!e.riuscito && !e.annullato && (ricevuto.troppo || e.codice == CURLE_FILESIZE_EXCEEDED)) {
+        e.troppo_grande = true;
+        e.codice = CURLE_FILESIZE_EXCEEDED;
+        e.testo = "Il file da ricevere supera la dimensione massima di " + in_megabyte(imp.massimo_scaricato) +
+                  ": scaricamento interrotto";
+    }
     if (f && std::fclose(f.release()) != 0 && e.riuscito) {
         e = {};
         e.codice = CURLE_WRITE_ERROR;
@@ -259,6 +303,11 @@ void imposta_tempi(const TempiAttesa& t) {
 TempiAttesa tempi() {
     std::lock_guard<std::mutex> g(blocco);
     return impostazioni.tempi;
+}
+
+void imposta_dimensione_massima(std::uint64_t byte) {
+    std::lock_guard<std::mutex> g(blocco);
+    impostazioni.massimo_scaricato = byte;
 }
 
 void imposta_certificati(const std::string& file_ca) {

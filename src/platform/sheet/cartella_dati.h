@@ -45,8 +45,13 @@ void carica(DatiCartella& d, const std::string& percorso);
 void controlla_archivio(std::string_view contenuto);
 // Refuses an .xlsx whose parts the reading library would take for plausible
 // values: a listed sheet that is missing, a number cell that holds no
-// number, a shared-string index that names no string.
-void controlla_xlsx(std::string_view contenuto);
+// number, a shared-string index that names no string. Gives the texts
+// stored inside their cells ("inlineStr"), which the library leaves out.
+struct TestoInLinea {
+    Posizione pos;  // sheet in the workbook's order; row and column from 0
+    std::string testo;
+};
+std::vector<TestoInLinea> controlla_xlsx(std::string_view contenuto);
 // Reads a text file of values into a first sheet.
 void carica_csv(Celle& celle, std::string_view contenuto);
 // Reads an old binary .xls (values only), every sheet.

@@ -30,7 +30,10 @@ const Cella* Celle::trova(Chiave k) const {
 
 Cella& Celle::cella(Chiave k) {
     if (Cella* c = indice_.trova(k)) return *c;
-    Cella* c = &celle_[k];
+    // The cells of a file come in key order: each new one goes at the end.
+    Cella* c = celle_.empty() || std::prev(celle_.end())->first < k
+                   ? &celle_.emplace_hint(celle_.end(), k, Cella{})->second
+                   : &celle_[k];
     indice_.metti(k, c);
     return *c;
 }
@@ -85,6 +88,7 @@ void Celle::togli_formula(Chiave k, Cella& c) {
 
 // The formulas that read `k`, and those that read them, wait to be computed.
 void Celle::segna(Chiave k) {
+    if (lettori_.empty() && lettori_aree_.empty()) return;  // no formula reads any cell
     std::vector<Chiave> pila{k};
     auto visita = [&](Chiave f) {
         Cella& c = *indice_.trova(f);

@@ -183,7 +183,9 @@ void nelle_celle(Celle& celle, const orcus::spreadsheet::document& doc, const st
         celle.fogli.push_back(m.get_sheet_name(foglio));
         ixion::abs_range_t area = m.get_data_range(foglio);
         if (!area.valid()) continue;
-        for (auto it = m.get_model_iterator(foglio, ixion::rc_direction_t::horizontal, ixion::abs_rc_range_t(area));
+        // Column by column, as orcus stores the cells and as ours are keyed:
+        // each column's blocks are walked once.
+        for (auto it = m.get_model_iterator(foglio, ixion::rc_direction_t::vertical, ixion::abs_rc_range_t(area));
              it.has(); it.next()) {
             const auto& c = it.get();
             Posizione pos{static_cast<int>(s), c.row, c.col};
@@ -257,8 +259,9 @@ void carica_contenuto(DatiCartella& d, const std::string& percorso, const std::s
             importa<orcus::orcus_ods>(d.celle, contenuto);
             d.origine = Origine::altro;
         } else if (orcus::orcus_xlsx::detect(dati, contenuto.size())) {
-            controlla_xlsx(contenuto);
+            const std::vector<TestoInLinea> in_linea = controlla_xlsx(contenuto);
             importa<orcus::orcus_xlsx>(d.celle, contenuto);
+            for (const TestoInLinea& t : in_linea) d.celle.scrivi(t.pos, valore_testo(t.testo));
             d.origine = Origine::xlsx;
         } else {
             non_riconosciuto(percorso);

@@ -4,6 +4,7 @@
 // an empty sheet): a file that would be read so is refused as damaged.
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 #include "platform/sheet/archivio_xlsx.h"
 #include "platform/sheet/cartella_dati.h"
@@ -30,14 +31,55 @@ private:
     std::string_view z_;
 };
 
+// A cell reference ("C12") as row and column from 0; false when it is none.
+bool leggi_riferimento(std::string_view r, int& riga, int& colonna) {
+    std::size_t i = 0;
+    int c = 0;
+    for (; i < r.size() && i < 3 && r[i] >= 'A' && r[i] <= 'Z'; ++i) c = c * 26 + (r[i] - 'A' + 1);
+    int n = 0;
+    auto [fine, ec] = std::from_chars(r.data() + i, r.data() + r.size(), n);
+    if (i == 0 || ec != std::errc() || fine != r.data() + r.size() || n < 1 || n > righe_massime || c > colonne_massime)
+        return false;
+    riga = n - 1;
+    colonna = c - 1;
+    return true;
+}
+
+// The text of an inline-string cell: its plain text, or its rich runs
+// joined; phonetic hints are no part of it.
+std::string testo_in_linea(const pugi::xml_node& is, const std::string& p) {
+    const std::string t = p + "t", run = p + "r";
+    std::string testo;
+    for (auto parte : is.children()) {
+        if (parte.name() == t) testo += parte.text().get();
+        else if (parte.name() == run) testo += parte.child(t.c_str()).text().get();
+    }
+    return testo;
+}
+
 // The cells of a worksheet part whose stored value orcus would misread. A
-// formula's kept result is passed over: it is computed again.
-void controlla_foglio(const pugi::xml_document& doc, std::size_t stringhe, const std::string& nome) {
+// formula's kept result is passed over: it is computed again. Texts stored
+// in the cell itself ("inlineStr"), which orcus does not keep, are
+// collected for the reader.
+void controlla_foglio(const pugi::xml_document& doc, std::size_t stringhe, const std::string& nome, int foglio,
+                      std::vector<TestoInLinea>& in_linea) {
     const pugi::xml_node radice = doc.document_element();
     const std::string p = prefisso(radice);
-    const std::string riga = p + "row", cella = p + "c", formula = p + "f", valore = p + "v";
-    for (auto r : radice.child((p + "sheetData").c_str()).children(riga.c_str()))
+    const std::string riga = p + "row", cella = p + "c", formula = p + "f", valore = p + "v", is = p + "is";
+    int numero_riga = -1;
+    for (auto r : radice.child((p + "sheetData").c_str()).children(riga.c_str())) {
+        // Positions may be left out: a row follows the one before, a cell the one on its left.
+        const int n = r.attribute("r").as_int(0);
+        numero_riga = n >= 1 ? n - 1 : numero_riga + 1;
+        int numero_colonna = -1;
         for (auto c : r.children(cella.c_str())) {
+            int rr = numero_riga, cc = numero_colonna + 1;
+            if (!leggi_riferimento(c.attribute("r").value(), rr, cc)) rr = numero_riga;
+            numero_colonna = cc;
+            if (std::string_view(c.attribute("t").value()) == "inlineStr" && !c.child(formula.c_str())) {
+                in_linea.push_back({{foglio, rr, cc}, testo_in_linea(c.child(is.c_str()), p)});
+                continue;
+            }
             auto v = c.child(valore.c_str());
             if (!v || c.child(formula.c_str())) continue;
             const std::string_view tipo = c.attribute("t").value();
@@ -54,6 +96,7 @@ void controlla_foglio(const pugi::xml_document& doc, std::size_t stringhe, const
                     cattiva("rimanda a un testo che non esiste");
             }
         }
+    }
 }
 
 }  // namespace
@@ -74,7 +117,7 @@ void controlla_archivio(std::string_view z) {
     }
 }
 
-void controlla_xlsx(std::string_view contenuto) {
+std::vector<TestoInLinea> controlla_xlsx(std::string_view contenuto) {
     Archivio a(contenuto);
     const std::string libro = unisci("", bersaglio_relazione(a.xml("_rels/.rels"), "/officeDocument", {}));
     const auto cartella = a.xml(libro);
@@ -85,8 +128,11 @@ void controlla_xlsx(std::string_view contenuto) {
         const std::string si = prefisso(doc.document_element()) + "si";
         for ([[maybe_unused]] auto s : doc.document_element().children(si.c_str())) ++stringhe;
     }
+    std::vector<TestoInLinea> in_linea;
     const std::string p = prefisso(cartella.document_element());
+    int ordine = -1;
     for (auto foglio : cartella.document_element().child((p + "sheets").c_str()).children((p + "sheet").c_str())) {
+        ++ordine;
         const std::string nome = foglio.attribute("name").value();
         const std::string_view id = attributo_locale(foglio, "id").value();
         const pugi::xml_node r = id.empty() ? pugi::xml_node() : relazione(rels, {}, id);
@@ -94,8 +140,9 @@ void controlla_xlsx(std::string_view contenuto) {
         const std::string parte = unisci(cartella_parte(libro), bersaglio);
         if (bersaglio.empty() || !a.contiene(parte)) danneggiato("manca il foglio \"" + nome + "\"");
         if (std::string_view(r.attribute("Type").value()).ends_with("/worksheet"))
-            controlla_foglio(a.xml(parte), stringhe, nome);
+            controlla_foglio(a.xml(parte), stringhe, nome, ordine, in_linea);
     }
+    return in_linea;
 }
 
 }  // namespace mangora::sheet

@@ -6,6 +6,15 @@ namespace mangora::ui {
 
 namespace {
 Dialoghi* backend = nullptr;
+
+class SenzaAvanzamento : public Avanzamento {
+public:
+    bool passo(int) override { return true; }
+};
+}  // namespace
+
+std::unique_ptr<Avanzamento> Dialoghi::avanzamento(const std::string&, const std::string&, int) {
+    return std::make_unique<SenzaAvanzamento>();
 }
 
 Dialoghi& dialoghi() {

@@ -2,6 +2,7 @@
 // Modal boxes and common dialogs. The program talks to one backend: Qt's
 // boxes in the program, a scripted backend in tests.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,16 @@ struct Carattere {
 // Colours are kept in the stored form 0x00BBGGRR.
 using ColoreBGR = std::uint32_t;
 
+// A box that shows how far a long task has come, with "Annulla": up from
+// its making to its end.
+class Avanzamento {
+public:
+    virtual ~Avanzamento() = default;
+    // `fatti` steps of the total are done; false once the user has pressed
+    // "Annulla" (the task stops there and keeps what it has done).
+    virtual bool passo(int fatti) = 0;
+};
+
 class Dialoghi {
 public:
     virtual ~Dialoghi() = default;
@@ -67,6 +78,9 @@ public:
     }
     // The printer dialog; false when cancelled.
     virtual bool stampante() = 0;
+    // The progress box of a task of `totale` steps. A backend that shows
+    // none gives one that is never cancelled.
+    virtual std::unique_ptr<Avanzamento> avanzamento(const std::string& testo, const std::string& titolo, int totale);
 };
 
 // The backend in use; a logic error when none was installed.

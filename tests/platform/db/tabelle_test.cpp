@@ -372,5 +372,33 @@ TEST_F(Tabelle, TransazioneAnnullataNonLasciaNulla) {
     EXPECT_EQ(numero_errore([&] { d.conferma_transazione(); }), err::commit_senza_begintrans);
 }
 
+// Parts of one transaction: a part that fails is undone alone, the parts
+// before it stay and are committed with the transaction; no part outside one.
+TEST_F(Tabelle, UnaParteAnnullataLasciaLeAltre) {
+    d.crea_tabella("b", {{"v", Tipo::Long}});
+    auto tb = d.apri_tabella("b");
+    EXPECT_EQ(numero_errore([&] { d.inizia_parte(); }), err::commit_senza_begintrans);
+    {
+        db::Transazione tr(d);
+        for (int v = 1; v <= 3; ++v) {
+            try {
+                db::ParteDiTransazione parte(d);
+                tb.add_new();
+                tb(0) = v;
+                tb.update();
+                if (v == 2) throw Errore(err::overflow);
+                parte.conferma();
+            } catch (const Errore&) {
+            }
+        }
+        tr.conferma();
+    }
+    db::Recordset r = d.query("SELECT v FROM b ORDER BY v");
+    std::vector<double> valori;
+    for (r.move_first(); !r.eof(); r.move_next()) valori.push_back(r(0).numero());
+    EXPECT_EQ(valori, (std::vector<double>{1, 3}));
+    EXPECT_FALSE(d.in_transazione());
+}
+
 }  // namespace
 }  // namespace mangora

@@ -1,11 +1,17 @@
 // A transfer in the program: while it runs a modal box stands over the
-// windows, Esc does not take it away, and it goes as soon as the transfer
-// ends with its outcome.
+// windows; Esc, its close box and its "Annulla" stop the transfer, and the
+// box goes as soon as the transfer has ended with its outcome.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,7 +43,7 @@ TEST(AttesaQt, UnaScatolaModaleRestaFinoAllaFineDelTrasferimento) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(vista, &esc);
         vista->close();
-        modale = modale && vista->isVisible();  // neither Esc nor the close box end it
+        modale = modale && vista->isVisible();  // Esc asks the transfer to stop; the box stays until it has
     });
     net::Esito e = net::scarica_http("http://127.0.0.1:" + std::to_string(muto.porta()) + "/x", "");
     net::imposta_tempi({});
@@ -46,8 +52,47 @@ TEST(AttesaQt, UnaScatolaModaleRestaFinoAllaFineDelTrasferimento) {
     EXPECT_TRUE(modale);
     EXPECT_EQ(testo.toStdString(), "Collegamento Internet in corso, attendere...");
     EXPECT_FALSE(e.riuscito);
-    EXPECT_EQ(e.codice, 28);
+    EXPECT_TRUE(e.annullato);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// "Annulla" on the box stops a download that drips and an upload whose
+// server never answers, long before any limit of time; the download leaves
+// nothing behind.
+TEST(AttesaQt, AnnullaFermaIlTrasferimento) {
+    auto app = test::applicazione_qt();
+    QWidget finestra;
+    finestra.show();
+    test::ServerGocciola gocciola;
+    test::ServerMuto muto;
+    test::CartellaTemporanea locale;
+    const std::string dest = (locale.percorso() / "ricevuto").string();
+    const std::string file = (locale.percorso() / "Analisi.mdb").string();
+    std::ofstream(file) << "dati";
+    const std::function<net::Esito()> trasferimenti[] = {
+        [&] { return net::scarica_http(gocciola.indirizzo() + "/DB.MDB", dest); },
+        [&] { return net::carica_ftp({"127.0.0.1:" + std::to_string(muto.porta()), "u", "p"}, {"Mangora"}, file, "x"); },
+    };
+    for (const auto& trasferimento : trasferimenti) {
+        bool premuto = false;
+        QTimer::singleShot(500, [&] {
+            QWidget* vista = QApplication::activeModalWidget();
+            if (!vista) return;
+            for (auto* b : vista->findChildren<QPushButton*>())
+                if (b->text() == "Annulla") {
+                    b->click();
+                    premuto = true;
+                }
+        });
+        const auto inizio = std::chrono::steady_clock::now();
+        net::Esito e = trasferimento();
+        EXPECT_TRUE(premuto);
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(10));
+        EXPECT_FALSE(e.riuscito);
+        EXPECT_TRUE(e.annullato);
+        EXPECT_FALSE(std::filesystem::exists(dest));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 }  // namespace

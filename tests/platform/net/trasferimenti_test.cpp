@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -40,6 +41,7 @@ protected:
     ~Trasferimenti() override {
         net::imposta_certificati("");
         net::imposta_tempi({});
+        net::imposta_dimensione_massima(net::dimensione_massima_scaricamento);
     }
     CartellaTemporanea locale;
 };
@@ -164,6 +166,46 @@ TEST_F(Trasferimenti, UnServerCheNonRispondeOChiusoFallisceSenzaAttesaInfinita) 
     e = net::scarica_http("http://127.0.0.1:" + std::to_string(libera) + "/x", "");
     EXPECT_FALSE(e.riuscito);
     EXPECT_EQ(e.codice, 7);
+}
+
+// A server that drips a byte now and then is never below the low-speed
+// limit: the overall limit ends the transfer, and nothing is left.
+TEST_F(Trasferimenti, UnServerCheGocciolaFinisceAlLimiteComplessivo) {
+    test::ServerGocciola gocciola;
+    net::imposta_tempi({2, 2, 2, 3});
+    const fs::path dest = locale.percorso() / "y";
+    const auto inizio = std::chrono::steady_clock::now();
+    net::Esito e = net::scarica_http(gocciola.indirizzo() + "/DB.MDB", dest.string());
+    const auto durata = std::chrono::steady_clock::now() - inizio;
+    EXPECT_FALSE(e.riuscito);
+    EXPECT_EQ(e.codice, 28);
+    EXPECT_FALSE(e.annullato);
+    EXPECT_LT(durata, std::chrono::seconds(10));
+    EXPECT_FALSE(fs::exists(dest));
+}
+
+// Past the maximum size a download stops, whether the server declares the
+// size (refused before any byte) or not (stopped once the bytes exceed
+// it); the destination is removed. Below it, the file arrives whole.
+TEST_F(Trasferimenti, UnoScaricamentoOltreLaDimensioneMassimaSiFerma) {
+    net::imposta_dimensione_massima(1024 * 1024);
+    const fs::path dest = locale.percorso() / "y";
+    for (bool dichiarata : {true, false}) {
+        SCOPED_TRACE(dichiarata);
+        test::ServerFlusso flusso(40, dichiarata);
+        const auto inizio = std::chrono::steady_clock::now();
+        net::Esito e = net::scarica_http(flusso.indirizzo() + "/DB.MDB", dest.string());
+        EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(10));
+        EXPECT_FALSE(e.riuscito);
+        EXPECT_TRUE(e.troppo_grande);
+        EXPECT_EQ(e.testo, "Il file da ricevere supera la dimensione massima di 1 MB: scaricamento interrotto");
+        EXPECT_FALSE(fs::exists(dest));
+    }
+    net::imposta_dimensione_massima(2 * 1024 * 1024);
+    test::ServerFlusso piccolo(2, false);
+    net::Esito e = net::scarica_http(piccolo.indirizzo() + "/DB.MDB", dest.string());
+    EXPECT_TRUE(e.riuscito) << e.testo;
+    EXPECT_EQ(fs::file_size(dest), 2u * 1024 * 1024);
 }
 
 TEST(IndirizziNet, SoloServerEIndirizziWebBenFormati) {

@@ -19,7 +19,7 @@
 #include "support/cartella_programma.h"
 #include "support/numero_errore.h"
 #include "xls_minimo.h"
-#include "cartelle_a_parti.h"
+#include "support/cartelle_a_parti.h"
 
 namespace mangora::sheet {
 namespace {

@@ -14,7 +14,7 @@
 #include "support/cartella_programma.h"
 #include "support/cartella_xlsx.h"
 #include "xls_minimo.h"
-#include "cartelle_a_parti.h"
+#include "support/cartelle_a_parti.h"
 
 namespace mangora::sheet {
 namespace {
@@ -169,6 +169,24 @@ TEST(Foglio, ScritturaSulPostoInUnFileDiExcel) {
     EXPECT_EQ(r.numero(204, 4), 70);
     r.scrivi(4, 4, 1.0);
     EXPECT_EQ(r.numero(204, 4), 10);
+}
+
+// Texts stored in the cell itself ("inlineStr"), as several writers
+// produce them, without a table of shared strings; rich runs are joined.
+TEST(Foglio, TestiNellaCellaSenzaTabellaCondivisa) {
+    CartellaProgramma dir(true);
+    test::scrivi_zip(dir.file("inline.xlsx"),
+                     test::parti_xlsx("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                      "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Mais</t></is></c>"
+                                      "<c r=\"B1\"><v>86.5</v></c>"
+                                      "<c r=\"C1\" t=\"inlineStr\"><is><r><t>Erba </t></r><r><t xml:space=\"preserve\">medica</t></r></is></c>"
+                                      "</row><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Orzo &amp; avena</t></is></c>"
+                                      "</row></sheetData></worksheet>"));
+    Cartella c = Cartella::apri(dir.file("inline.xlsx"));
+    EXPECT_EQ(c.testo(1, 1), "Mais");
+    EXPECT_EQ(c.numero(1, 2), 86.5);
+    EXPECT_EQ(c.testo(1, 3), "Erba medica");
+    EXPECT_EQ(c.testo(2, 1), "Orzo & avena");
 }
 
 TEST(Foglio, ApreOdsECsv) {

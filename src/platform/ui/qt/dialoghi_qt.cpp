@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -10,7 +11,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 #include "platform/print/stampante.h"
@@ -40,6 +43,41 @@ protected:
 };
 
 }  // namespace
+
+namespace {
+
+class AvanzamentoQt : public Avanzamento {
+public:
+    AvanzamentoQt(const std::string& testo, const std::string& titolo, int totale)
+        : box_(QString::fromStdString(testo), QStringLiteral("Annulla"), 0, std::max(totale, 1),
+               QApplication::activeWindow()) {
+        box_.setWindowTitle(titolo_o_programma(titolo));
+        box_.setWindowModality(Qt::ApplicationModal);
+        box_.setMinimumDuration(0);
+        box_.setAutoClose(false);
+        box_.setAutoReset(false);
+        box_.setValue(0);
+        orologio_.start();
+    }
+    bool passo(int fatti) override {
+        if (orologio_.elapsed() >= 100) {
+            orologio_.restart();
+            box_.setValue(std::min(fatti, box_.maximum()));
+            QApplication::processEvents();
+        }
+        return !box_.wasCanceled();
+    }
+
+private:
+    QProgressDialog box_;
+    QElapsedTimer orologio_;
+};
+
+}  // namespace
+
+std::unique_ptr<Avanzamento> DialoghiQt::avanzamento(const std::string& testo, const std::string& titolo, int totale) {
+    return std::make_unique<AvanzamentoQt>(testo, titolo, totale);
+}
 
 void DialoghiQt::beep() { QApplication::beep(); }
 

@@ -20,6 +20,9 @@ public:
     std::optional<ColoreBGR> colore(ColoreBGR iniziale) override;
     std::optional<ColoreBGR> colore_titolato(ColoreBGR iniziale, const std::string& titolo) override;
     bool stampante() override;
+    // A modal progress bar with "Annulla" (Esc too), drawn at most ten times
+    // a second so that it costs the task little.
+    std::unique_ptr<Avanzamento> avanzamento(const std::string& testo, const std::string& titolo, int totale) override;
 };
 
 // "Descrizione|*.a;*.b|Altro|*.c" as Qt's name filters: "Descrizione (*.a *.b)", "Altro (*.c)".

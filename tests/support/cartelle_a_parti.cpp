@@ -1,4 +1,4 @@
-#include "cartelle_a_parti.h"
+#include "support/cartelle_a_parti.h"
 
 #include <zip.h>
 
