@@ -9,42 +9,6 @@ namespace {
 
 class Modelli : public Scenario {
 protected:
-    // A new ration set with a group of cows of 650 kg giving 35 kg; maize
-    // silage, lucerne hay, maize meal and soybean meal 44 from the search
-    // window; the ration workspace with the automatic recalculation down.
-    void razione_da_latte() {
-        FormMDIalimenti& m = MDIalimenti;
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", std::string("Vacche alta"));
-        scegli(m.Combo1, 1);
-        voce("Edita_fabbisogni")->trigger();
-        aspetta();
-        const std::pair<int, const char*> caratteristiche[] = {
-            {campo_peso_vivo, "650"}, {campo_latte, "35"}, {campo_grasso_latte, "3,8"},
-            {campo_proteine_latte, "3,3"}, {campo_giorni_lattazione, "100"}};
-        for (auto [riga, testo] : caratteristiche) digita(2, riga, testo);
-        premi(m.Command5);  // "CHIUDI Fabbisogni"
-        aggiungi_dalla_ricerca({{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
-                                {"C.FDE.FARINE ESTR.", "SOIA", 32}});
-        premi(Ricerca.Command2);  // "Esci"
-        ASSERT_EQ(modo_lavoro, 8);
-        ASSERT_EQ(n_alimenti, 4);
-        if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
-        ASSERT_TRUE(boxes->finiti());
-    }
-    // Kg as fed typed into the ration mask's row of each feed, found by the
-    // code its name begins with.
-    void quantita(std::initializer_list<std::pair<const char*, const char*>> kg) {
-        for (auto [codice, testo] : kg) {
-            int riga = 0;
-            for (int r = 1; r <= n_alimenti && riga == 0; ++r)
-                if (lab_maschera[2][r].Caption().find(codice) != std::string::npos) riga = r;
-            ASSERT_GT(riga, 0) << codice;
-            digita(2, riga, testo);
-            EXPECT_DOUBLE_EQ(kg_tq[ordine_vis[riga]], Val(testo)) << codice;
-        }
-    }
     // The supply shown in the characteristics window for code c.
     double apporto(int codice) { return apporti[static_cast<std::size_t>(pos_par_raz[codice])]; }
 };

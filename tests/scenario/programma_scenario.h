@@ -175,6 +175,46 @@ protected:
             ASSERT_TRUE(boxes->finiti()) << c.nome;
         }
     }
+    // The ration mask's row of a feed, found by the code its name holds,
+    // wherever the mask's order put it.
+    static int riga_alimento(const std::string& codice) {
+        for (int r = 1; r <= n_alimenti; ++r)
+            if (lab_maschera[2][r].Caption().find(codice) != std::string::npos) return r;
+        ADD_FAILURE() << codice;
+        return 1;
+    }
+    // Kg as fed (or percent of a formula) typed into each feed's row.
+    void quantita(std::initializer_list<std::pair<const char*, const char*>> kg) {
+        for (auto [codice, testo] : kg) {
+            const int riga = riga_alimento(codice);
+            digita(2, riga, testo);
+            EXPECT_DOUBLE_EQ(kg_tq[ordine_vis[riga]], Val(testo)) << codice;
+        }
+    }
+    // A new ration set with a group of cows of 650 kg giving 35 kg; maize
+    // silage, lucerne hay, maize meal and soybean meal 44 from the search
+    // window; the ration workspace with the automatic recalculation down.
+    void razione_da_latte() {
+        FormMDIalimenti& m = MDIalimenti;
+        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+        premi(Internet.Command8);
+        boxes->input_box("nome del nuovo gruppo", std::string("Vacche alta"));
+        scegli(m.Combo1, 1);
+        voce("Edita_fabbisogni")->trigger();
+        aspetta();
+        const std::pair<int, const char*> caratteristiche[] = {
+            {campo_peso_vivo, "650"}, {campo_latte, "35"}, {campo_grasso_latte, "3,8"},
+            {campo_proteine_latte, "3,3"}, {campo_giorni_lattazione, "100"}};
+        for (auto [riga, testo] : caratteristiche) digita(2, riga, testo);
+        premi(m.Command5);  // "CHIUDI Fabbisogni"
+        aggiungi_dalla_ricerca({{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
+                                {"C.FDE.FARINE ESTR.", "SOIA", 32}});
+        premi(Ricerca.Command2);  // "Esci"
+        ASSERT_EQ(modo_lavoro, 8);
+        ASSERT_EQ(n_alimenti, 4);
+        if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
+        ASSERT_TRUE(boxes->finiti());
+    }
     // "Nuova razione" from the launcher with its first group, and shipped
     // feeds taken by their record numbers typed in the search window.
     void nuova_razione_con(std::initializer_list<const char*> record) {

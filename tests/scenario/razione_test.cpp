@@ -86,7 +86,7 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     // recalculation down.
     if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
     const char* kg[] = {"3", "6", "4", "25"};
-    for (int r = 1; r <= 4; ++r) digita(2, r, kg[r - 1]);
+    for (int r = 1; r <= 4; ++r) digita(2, riga_alimento(codici[r - 1]), kg[r - 1]);
     foto("scenario_2_quantita.png");
 
     // 3. The characteristics window: requirement, supply and delta with
@@ -184,12 +184,12 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     voce("Vincoli_massimi_alimenti")->trigger();
     aspetta();
     const char* massimi[] = {"5", "10", "8", "40"};
-    for (int r = 1; r <= 4; ++r) digita(2, r, massimi[r - 1]);
+    for (int r = 1; r <= 4; ++r) digita(2, riga_alimento(codici[r - 1]), massimi[r - 1]);
     foto("scenario_4_limiti.png");
     // At least 3 kg of maize meal.
     voce("Vincoli_minimi_alimenti")->trigger();
     aspetta();
-    digita(2, 2, "3");
+    digita(2, riga_alimento("MAIS-GR"), "3");
     voce("Vincoli_minimi_fabbisogno")->trigger();
     aspetta();
     // The minimum requirements: only dry matter and crude protein kept,
@@ -332,7 +332,8 @@ TEST_F(Scenario, FormulaDalLanciatoreERitorno) {
     // barley, sodium bicarbonate, calcium carbonate.
     if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
     const char* percentuali[] = {"30", "40", "25", "2", "3"};
-    for (int r = 1; r <= 5; ++r) digita(2, r, percentuali[r - 1]);
+    const char* materie[] = {"SOIA-FE44", "MAIS-GR", "ORZO-GR", "NA-BICARB", "CA-CARB"};
+    for (int r = 1; r <= 5; ++r) digita(2, riga_alimento(materie[r - 1]), percentuali[r - 1]);
     EXPECT_DOUBLE_EQ(tot_kg_tq, 100);
     double ss = 0;
     for (int r = 1; r <= 5; ++r) ss += Val(percentuali[r - 1]) * valori_alimenti[ordine_vis[r]][1];

@@ -34,12 +34,6 @@ protected:
         for (auto [codice, kg] : {std::pair{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}})
             digita(2, riga_alimento(codice), kg);
     }
-    static int riga_alimento(const std::string& codice) {
-        for (int r = 1; r <= n_alimenti; ++r)
-            if (lab_maschera[2][r].Caption().find(codice) != std::string::npos) return r;
-        ADD_FAILURE() << codice;
-        return 1;
-    }
     // The shipped "ordine" list of a category for the active profile, from
     // the species' template database: each entry's kind (2 input,
     // 4 calculated) and parameter number.

@@ -74,23 +74,9 @@ protected:
 // found in the search window and their quantities typed: the ration's
 // reports, one after the other.
 TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
-    nuova_razione("Vacche alta");
+    razione_da_latte();
+    quantita({{"SOIA-FE44", "3"}, {"MAIS-GR", "6"}, {"MEDICA-FI2", "4"}, {"MAIS-IN", "25"}});
     if (HasFatalFailure()) return;
-    FormMDIalimenti& m = MDIalimenti;
-    voce("Edita_fabbisogni")->trigger();
-    aspetta();
-    ASSERT_EQ(modo_lavoro, 5);
-    for (auto [riga, testo] : {std::pair{campo_peso_vivo, "650"}, std::pair{campo_latte, "35"}}) digita(2, riga, testo);
-    premi(m.Command5);  // "CHIUDI Fabbisogni"
-    ASSERT_TRUE(Ricerca.Visible());
-    aggiungi_dalla_ricerca({{"F.INSILATI", "MAIS", 11}, {"F.FIENO", "MEDICA", 2}, {"C.GRANELLE", "MAIS", 23},
-                            {"C.FDE.FARINE ESTR.", "SOIA", 32}});
-    premi(Ricerca.Command2);  // "Esci"
-    ASSERT_EQ(modo_lavoro, 8);
-    ASSERT_EQ(n_alimenti, 4);
-    if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
-    const char* kg[] = {"3", "6", "4", "25"};
-    for (int r = 1; r <= 4; ++r) digita(2, r, kg[r - 1]);
     std::vector<std::string> nomi;
     for (int r = 1; r <= 4; ++r) nomi.push_back(nomi_alim[static_cast<std::size_t>(ordine_vis[r])]);
     for (const std::string& n : nomi) ASSERT_GT(Len(n), 40u) << n;  // the long names of the shipped feeds
@@ -104,7 +90,7 @@ TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
         std::istringstream riga(riga_di(estesa, nomi[r - 1]));
         std::vector<std::string> parole{std::istream_iterator<std::string>(riga), {}};
         ASSERT_GE(parole.size(), 7u) << nomi[r - 1] << "\n" << estesa;
-        EXPECT_EQ(parole[parole.size() - 6], in_locale(Format(Val(kg[r - 1]), 2))) << nomi[r - 1];
+        EXPECT_EQ(parole[parole.size() - 6], in_locale(Format(kg_tq[ordine_vis[r]], 2))) << nomi[r - 1];
     }
     for (const char* testo : {"Razione con mix", "Apporto", "Fabbis.", "Delta", "Copert."})
         EXPECT_NE(estesa.find(testo), std::string::npos) << testo << "\n" << estesa;
@@ -158,8 +144,7 @@ TEST_F(Stampe, FormulaEstesa) {
     ASSERT_EQ(modo_formula, 1);
     ASSERT_EQ(n_alimenti, 5);
     if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
-    const char* percentuali[] = {"30", "40", "25", "2", "3"};
-    for (int r = 1; r <= 5; ++r) digita(2, r, percentuali[r - 1]);
+    quantita({{"SOIA-FE44", "30"}, {"MAIS-GR", "40"}, {"ORZO-GR", "25"}, {"NA-BICARB", "2"}, {"CA-CARB", "3"}});
     ASSERT_DOUBLE_EQ(tot_kg_tq, 100);
 
     const std::string formula = stampa("scenario_9_formula_estesa.pdf", dalla_finestra("stampa_formula_estesa"), [] {});
