@@ -25,10 +25,8 @@ protected:
 
 TEST_F(AlimentiSpediti, ComeLiDiceLaLoroEtichetta) {
     FormMDIalimenti& m = MDIalimenti;
-    boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-    premi(Internet.Command8);
-    boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
-    scegli(m.Combo1, 1);
+    nuova_razione();
+    if (HasFatalFailure()) return;
     voce("Edita_fabbisogni")->trigger();
     aspetta();
     premi(m.Command5);  // "CHIUDI Fabbisogni"

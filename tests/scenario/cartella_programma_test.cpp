@@ -46,11 +46,8 @@ protected:
     // and the set closed: the commands on the feed database and on the
     // set's working copy are on.
     void razione_chiusa() {
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
-        scegli(MDIalimenti.Combo1, 1);
-        ASSERT_EQ(modo_lavoro, 8);
+        nuova_razione();
+        if (HasFatalFailure()) return;
         premi(MDIalimenti.Command5);
         boxes->si_no_annulla("", ui::risposta_no);
         voce("Chiudi_razione")->trigger();

@@ -8,15 +8,6 @@ namespace {
 
 class Chiusura : public Scenario {
 protected:
-    // "Nuova razione" from the launcher, its first group of dairy cows.
-    void nuova_razione() {
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
-        scegli(MDIalimenti.Combo1, 1);
-        ASSERT_TRUE(boxes->finiti());
-        ASSERT_EQ(modo_lavoro, 8);
-    }
     // The same, its requirements left with "Abbandona" for the feed
     // search, a hay found there and added, the search left: the workspace
     // with one feed.

@@ -45,10 +45,8 @@ TEST_F(Digitazione, UnValoreColPuntoNellaGrigliaDellaRicercaVaInMemoria) {
 }
 
 TEST_F(Digitazione, LaVersioneDeiFabbisogniCambiaValoriENomi) {
-    boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-    premi(Internet.Command8);
-    boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
-    scegli(MDIalimenti.Combo1, 1);
+    nuova_razione();
+    if (HasFatalFailure()) return;
     voce("Edita_fabbisogni")->trigger();
     aspetta();
     ASSERT_EQ(modo_lavoro, 5);

@@ -175,6 +175,16 @@ protected:
             ASSERT_TRUE(boxes->finiti()) << c.nome;
         }
     }
+    // "Nuova razione" from the launcher, its first group of lactating cows
+    // named `gruppo`: the ration workspace.
+    void nuova_razione(const std::string& gruppo = "Vacche") {
+        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
+        premi(Internet.Command8);
+        boxes->input_box("nome del nuovo gruppo", gruppo);
+        scegli(MDIalimenti.Combo1, 1);
+        ASSERT_TRUE(boxes->finiti());
+        ASSERT_EQ(modo_lavoro, 8);
+    }
     // The ration mask's row of a feed, found by the code its name holds,
     // wherever the mask's order put it.
     static int riga_alimento(const std::string& codice) {
@@ -196,10 +206,8 @@ protected:
     // window; the ration workspace with the automatic recalculation down.
     void razione_da_latte() {
         FormMDIalimenti& m = MDIalimenti;
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", std::string("Vacche alta"));
-        scegli(m.Combo1, 1);
+        nuova_razione("Vacche alta");
+        if (::testing::Test::HasFatalFailure()) return;
         voce("Edita_fabbisogni")->trigger();
         aspetta();
         const std::pair<int, const char*> caratteristiche[] = {
@@ -218,11 +226,8 @@ protected:
     // "Nuova razione" from the launcher with its first group, and shipped
     // feeds taken by their record numbers typed in the search window.
     void nuova_razione_con(std::initializer_list<const char*> record) {
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", std::string("Vacche"));
-        scegli(MDIalimenti.Combo1, 1);
-        ASSERT_EQ(modo_lavoro, 8);
+        nuova_razione();
+        if (::testing::Test::HasFatalFailure()) return;
         voce("Aggiungi_alimenti_db")->trigger();
         aspetta();
         ASSERT_TRUE(Ricerca.Visible());

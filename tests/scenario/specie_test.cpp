@@ -18,11 +18,8 @@ protected:
     // feeds found in the search window, their quantities typed by name.
     void set_da_latte() {
         FormMDIalimenti& m = MDIalimenti;
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", std::string("Vacche alta"));
-        scegli(m.Combo1, indice_di(m.Combo1, "2 - Vacche in lattazione"));
-        ASSERT_TRUE(boxes->finiti());
+        nuova_razione("Vacche alta");
+        if (HasFatalFailure()) return;
         voce("Edita_fabbisogni")->trigger();
         aspetta();
         premi(m.Command5);  // "CHIUDI Fabbisogni": no feed yet, the search

@@ -52,15 +52,6 @@ protected:
             aspetta();
         };
     }
-    // "Nuova razione" of the launcher; a group of lactating cows.
-    void nuova_razione(const std::string& gruppo) {
-        boxes->ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
-        premi(Internet.Command8);
-        boxes->input_box("nome del nuovo gruppo", gruppo);
-        scegli(MDIalimenti.Combo1, 1);
-        ASSERT_TRUE(boxes->finiti());
-        ASSERT_EQ(modo_lavoro, 8);
-    }
     // The row of a feed in a printed text: its first characters, the ones
     // a name column keeps however narrow.
     static std::string riga_di(const std::string& testo, const std::string& nome) {
