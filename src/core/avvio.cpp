@@ -8,6 +8,7 @@
 #include "core/parametri_nrc2001.h"
 #include "core/primo_avvio.h"
 #include "core/stato.h"
+#include "core/stato_programma.h"
 #include "main_window/internet.h"
 #include "main_window/mdi_alimenti.h"
 #include "main_window/vuota_mdi.h"
@@ -44,9 +45,8 @@ void scegli_database() {
 }  // namespace
 
 void Main() {
+    azzera_stato_programma();
     collega_sottosistemi();
-    nrec_tastiera = 401;
-    nrec_media = 402;
     proteggi("Main", [] {
         Internet.Show();
         leggiset();

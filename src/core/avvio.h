@@ -2,9 +2,10 @@
 // The start-up sequence: from the settings file to the waiting main window.
 namespace mangora {
 
-// Reads the settings, completes a first installation, opens the requirement
-// and feed databases, builds the parameter model, loads the main window and
-// leaves the launcher in front of it.
+// From every subsystem's starting state: reads the settings, completes a
+// first installation, opens the requirement and feed databases, builds the
+// parameter model, loads the main window and leaves the launcher in front
+// of it.
 void Main();
 
 }  // namespace mangora

@@ -24,7 +24,7 @@
 #include "sets/stato.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/numero_errore.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 namespace {

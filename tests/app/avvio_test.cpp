@@ -19,7 +19,7 @@
 #include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -56,7 +56,7 @@ TEST(Avvio, LaCartellaSpeditaParteSenzaMessaggi) {
 // windows with them); colours and the windows' fonts are applied after the
 // species list is filled and its change has run, the fonts in kind order.
 TEST(Avvio, ColoriPrimaDelleFinestreEApplicatiDopoLeSpecie) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     auto righe = leggi_righe(cartella.file("colori"));
     righe.at(32) = "7,20";  // line 33: rows of the mask windows and of the characteristics window
@@ -64,23 +64,29 @@ TEST(Avvio, ColoriPrimaDelleFinestreEApplicatiDopoLeSpecie) {
     std::vector<std::string> passi;
     const auto specie_in_lista = [] { return std::to_string(MDIalimenti.Combo3.ListCount()); };
     // The characteristics window's share of the colours and fonts, recorded
-    // from the first change of species on (start-up wires the window first).
-    ui::Evento<> cambio_specie = std::move(MDIalimenti.Combo3.Click);
+    // from the first change of species on (start-up wires the window first),
+    // listened to once the start-up has loaded the main window.
+    ui::Evento<> cambio_specie;
     bool in_ascolto = false;
-    MDIalimenti.Combo3.Click = [&] {
-        cambio_specie();
-        if (std::exchange(in_ascolto, true)) return;
-        aggancio_colori_finestre = [&, finestra = aggancio_colori_finestre] {
-            passi.push_back("colori, specie " + specie_in_lista());
-            finestra();
+    const ui::FabbricaViste prima = ui::imposta_fabbrica_viste([&](ui::Form& f) {
+        if (&f != &MDIalimenti) return;
+        cambio_specie = std::move(MDIalimenti.Combo3.Click);
+        MDIalimenti.Combo3.Click = [&] {
+            cambio_specie();
+            if (std::exchange(in_ascolto, true)) return;
+            aggancio_colori_finestre = [&, finestra = aggancio_colori_finestre] {
+                passi.push_back("colori, specie " + specie_in_lista());
+                finestra();
+            };
+            aggancio_font_grafico = [&, finestra = aggancio_font_grafico](int kind) {
+                passi.push_back("font " + std::to_string(kind) + ", specie " + specie_in_lista());
+                finestra(kind);
+            };
         };
-        aggancio_font_grafico = [&, finestra = aggancio_font_grafico](int kind) {
-            passi.push_back("font " + std::to_string(kind) + ", specie " + specie_in_lista());
-            finestra(kind);
-        };
-    };
+    });
     test::DialoghiScriptati d;
     test::avvia_programma();
+    ui::imposta_fabbrica_viste(prima);
     MDIalimenti.Combo3.Click = std::move(cambio_specie);
     for (auto& m : d.mostrati) ADD_FAILURE() << m.testo;
     const std::string n = specie_in_lista();
@@ -95,7 +101,7 @@ TEST(Avvio, IlDatabaseSalvatoSiTrovaSenzaRiguardoAlleMaiuscole) {
     const std::string salvati[] = {"database\\analisi.mdb", "<dir>DATABASE\\analisi.MDB", "<dir>Vecchia\\analisi.mdb"};
     for (const std::string& salvato : salvati) {
         SCOPED_TRACE(salvato);
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         test::CartellaProgramma cartella;
         std::filesystem::create_directory(cartella.file("DataBase"));
         std::filesystem::rename(cartella.file("analisi.mdb"), cartella.file("DataBase/Analisi.mdb"));
@@ -147,7 +153,7 @@ TEST(Avvio, OgniSpecieEProfiloSenzaMessaggi) {
 // the companion workbook and the feed formulas read its state; a release
 // closes it; a state restored while a mode is built opens nothing.
 TEST(Avvio, InterruttoreFormuleEsterneApreEChiudeIlFoglio) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     test::avvia_programma();

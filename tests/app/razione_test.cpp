@@ -26,7 +26,7 @@
 #include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -34,7 +34,7 @@ namespace {
 // Start-up lays the four mask windows side by side under the panel, sized
 // from the screen and the main window, and leaves them disabled.
 TEST(AvvioRazione, LeQuattroMaschereAffiancateEDisabilitate) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     test::avvia_programma();
@@ -57,7 +57,7 @@ TEST(AvvioRazione, LeQuattroMaschereAffiancateEDisabilitate) {
 }
 
 TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     imposta_decimale(',');
@@ -168,7 +168,7 @@ TEST(AvvioRazione, LaQuantitaDigitataArrivaAlMotoreEAgliApporti) {
 // category's defaults and requirements: a dry cow's gestation day and
 // lactation length stand in the rows its names say, stored and read again.
 TEST(AvvioRazione, PrimoGruppoConIValoriDellaCategoriaScelta) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     test::avvia_programma();
@@ -193,7 +193,7 @@ TEST(AvvioRazione, PrimoGruppoConIValoriDellaCategoriaScelta) {
 // through the row's ordinary path, the masks follow the new category, and
 // for lactating cows the herd dialog's answers reach the group.
 TEST(AvvioRazione, CategoriaDigitataNeiFabbisogni) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     imposta_decimale(',');
@@ -242,7 +242,7 @@ TEST(AvvioRazione, CategoriaDigitataNeiFabbisogni) {
 // row names; the names toggle of one of them: the parameters' full names in
 // a wider column, then the abbreviated ones again.
 TEST(AvvioRazione, MaschereDeiFabbisogniENomiEstesi) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     test::avvia_programma();
@@ -281,7 +281,7 @@ TEST(AvvioRazione, MaschereDeiFabbisogniENomiEstesi) {
 class RazioneNuova : public ::testing::Test {
 protected:
     struct Azzera {
-        Azzera() { test::azzera_stato_programma(); }
+        Azzera() { azzera_stato_programma(); }
     } azzera;
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
@@ -389,7 +389,7 @@ TEST_F(RazioneNuova, LeUnitaForaggereDelFabbisognoAlKgDiSostanzaSecca) {
 // The feed editor on a set without feeds: the message, and the main window
 // left empty with no working mode.
 TEST(AvvioRazione, EditareAlimentiDiUnSetVuoto) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     test::avvia_programma();

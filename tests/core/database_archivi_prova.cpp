@@ -9,7 +9,7 @@
 #include "requirements/stato.h"
 #include "search/stato.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

@@ -13,13 +13,13 @@
 #include "ration_view/stato.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
 
 TEST(FileSpediti, SiCaricanoSenzaMessaggi) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     print::imposta_famiglie_caratteri_stampante(std::vector<std::string>{"DejaVu Sans", "DejaVu Serif"});
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;  // any box fails the test

@@ -13,7 +13,7 @@
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -30,7 +30,7 @@ protected:
     ui::ApriDocumento precedente;
 
     SchedaPdf() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         dir_programma = cartella.con_separatore();
         std::filesystem::create_directories(cartella.file("DataBase"));
         std::ofstream(cartella.file("DataBase/F001.pdf")) << "%PDF";

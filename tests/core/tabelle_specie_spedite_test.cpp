@@ -10,7 +10,7 @@
 #include "requirements/configurazione_specie.h"
 #include "requirements/stato.h"
 #include "search/stato.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -20,7 +20,7 @@ using test::righe_tabella;
 class DatiSpediti : public ::testing::Test {
 protected:
     DatiSpediti() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         dir_programma = cartella.con_separatore();
     }
     ~DatiSpediti() override {

@@ -22,7 +22,7 @@
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 namespace {

@@ -44,7 +44,7 @@ TEST_F(ComandiRicerca, ModoEMaschereDiOgniComandoPrimaDellaFinestra) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.voce);
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         test::avvia_programma();
         registra_ricerca();
         aperture.clear();

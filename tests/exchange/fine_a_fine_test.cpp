@@ -22,7 +22,7 @@ namespace {
 // active database and a value stored there as 12.3456 reads 12.3451, while
 // the shipped database keeps its own.
 TEST(FineAFine, DuplicaApriConvertiERiavvia) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::CartellaProgramma cartella;
     test::DialoghiScriptati d;
     test::avvia_programma();
@@ -43,7 +43,7 @@ TEST(FineAFine, DuplicaApriConvertiERiavvia) {
     d.si_no_annulla("Questa procedura pone la quarta cifra dopo la virgola pari a 1", ui::risposta_si);
     converti_datidb_click();
 
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::avvia_programma();
     EXPECT_TRUE(d.finiti());
     EXPECT_EQ(db_attivo, copia);

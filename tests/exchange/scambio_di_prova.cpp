@@ -8,7 +8,7 @@
 #include "platform/db/db.h"
 #include "platform/net/net.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace fs = std::filesystem;
 

@@ -8,13 +8,13 @@
 #include "main_window/mdi_alimenti.h"
 #include "sets/stato.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
 
 TEST(SceltaFile, EstensioneDelFiltroODellEstensionePredefinita) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::DialoghiScriptati d;
     struct Caso {
         const char* filtro;
@@ -51,7 +51,7 @@ TEST(SceltaFile, EstensioneDelFiltroODellEstensionePredefinita) {
 // A refused name is followed by the dialog again, on the name just refused,
 // until a name of the right kind.
 TEST(SceltaFile, NomeRifiutatoPoiAccettato) {
-    test::azzera_stato_programma();
+    azzera_stato_programma();
     test::DialoghiScriptati d;
     d.file("/tmp/a/prova.txt").avviso("File con estensione non corretta").file("/tmp/a/prova.xlsx");
     EXPECT_EQ(scegli_nome_file(2, " (xlsx)|*.xlsx", "xlsx"), "/tmp/a/prova.xlsx");

@@ -13,7 +13,7 @@
 #include "sets/dati_in_maschera.h"
 #include "sets/stato.h"
 #include "support/avvio_programma.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

@@ -9,7 +9,7 @@
 #include "masks/stato.h"
 #include "platform/ui/ambiente.h"
 #include "ration_view/grafico.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -73,7 +73,7 @@ using std::chrono::milliseconds;
 class AiutoPulsanti : public ::testing::Test {
 protected:
     AiutoPulsanti() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         testi_aiuto[3] = "Ottimizzazione";
         testi_aiuto[11] = "Controllo";
         m.GroupPush3D6.Value(true);
@@ -83,7 +83,7 @@ protected:
         m.GroupPush3D6.Value(false);
         m.Label10.Visible(false);
         grafico.Label129.Visible(false);
-        test::azzera_stato_programma();
+        azzera_stato_programma();
     }
     FormMDIalimenti& m = MDIalimenti;
     const Orologio::time_point t0 = Orologio::time_point() + std::chrono::hours(10);

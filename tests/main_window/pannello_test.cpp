@@ -25,7 +25,7 @@
 #include "sets/comandi_set.h"
 #include "sets/stato.h"
 #include "support/avvio_programma.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 #include "area_di_lavoro.h"
 
 namespace mangora::test {

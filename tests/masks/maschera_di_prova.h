@@ -12,7 +12,7 @@
 #include "masks/stato.h"
 #include "platform/numeri_locale.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

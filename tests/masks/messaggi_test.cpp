@@ -16,7 +16,7 @@
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 #include "support/suoni_registrati.h"
 
 namespace mangora::test {

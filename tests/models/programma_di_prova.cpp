@@ -5,7 +5,7 @@
 #include "platform/numeri_locale.h"
 #include "sets/stato.h"
 #include "support/avvio_programma.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

@@ -4,7 +4,7 @@
 #include "parameters/stato.h"
 #include "platform/numeri_locale.h"
 #include "sets/stato.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

@@ -35,7 +35,7 @@
 #include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 #include "griglia_di_prova.h"
 
 namespace mangora::test {

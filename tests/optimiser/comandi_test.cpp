@@ -13,7 +13,7 @@
 #include "parameters/stato.h"
 #include "ration_view/stato.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 namespace {

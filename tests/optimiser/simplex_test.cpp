@@ -15,7 +15,7 @@
 #include "parameters/stato.h"
 #include "platform/numeri_locale.h"
 #include "sets/stato.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 #include "griglia_di_prova.h"
 
 namespace mangora::test {

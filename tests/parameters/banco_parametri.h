@@ -14,7 +14,7 @@
 #include "support/cartella_programma.h"
 #include "support/catalogo_fixture.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

@@ -8,7 +8,7 @@
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -25,7 +25,7 @@ protected:
     DialoghiScriptati d;
 
     ControlloCalcolati() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         std::vector<db::DefCampo> campi = {{"n", db::Tipo::Integer}, {"descrizione"}};
         for (int i = 1; i <= 30; ++i) campi.push_back({std::to_string(i), db::Tipo::Integer});
         db_alimenti = test::crea_database(cartella.file("f.mdb"),

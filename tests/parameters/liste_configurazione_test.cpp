@@ -12,7 +12,7 @@
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -32,7 +32,7 @@ protected:
     int pitture = 0;
 
     ListeConfigurazione() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         auto campi_ord = test::unisci({{"Id categoria", db::Tipo::Integer}, {"tipo"}, {"nome"}},
                                       test::campi_numerati(1, 200, db::Tipo::Integer));
         std::vector<db::DefCampo> campi_int = {{"n", db::Tipo::Integer}, {"descrizione"}};

@@ -12,7 +12,7 @@
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -24,7 +24,7 @@ protected:
     test::CartellaProgramma cartella;
     DialoghiScriptati d;
     ListeStampa() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         dir_programma = cartella.con_separatore();
         MDIalimenti.Combo2.Clear();
     }

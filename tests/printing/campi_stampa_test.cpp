@@ -19,13 +19,13 @@
 #include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
 
 struct Pulito {
-    Pulito() { test::azzera_stato_programma(); }
+    Pulito() { azzera_stato_programma(); }
 };
 
 struct CampiStampa : ::testing::Test {

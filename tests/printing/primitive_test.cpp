@@ -9,7 +9,7 @@
 #include "platform/print/caratteri_stampante.h"
 #include "platform/print/stampante.h"
 #include "platform/print/stampante_registrata.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -18,7 +18,7 @@ using print::Printer;
 
 struct Primitive : ::testing::Test {
     Primitive() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         print::nome_carattere_stampante = "DejaVu Sans";
         print::dimensione_carattere_stampante = 10;
         imposta_decimale(',');

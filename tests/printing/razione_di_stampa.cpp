@@ -22,7 +22,7 @@
 #include "sets/chiavi_set.h"
 #include "sets/stato.h"
 #include "support/avvio_programma.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

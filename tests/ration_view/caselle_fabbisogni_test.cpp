@@ -18,7 +18,7 @@
 #include "ration_view/caselle_fabbisogni.h"
 #include "ration_view/stato.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "ration_view/disposizione.h"
 #include "ration_view/grafico.h"
 #include "ration_view/stato.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

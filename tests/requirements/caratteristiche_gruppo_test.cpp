@@ -10,7 +10,7 @@
 #include "masks/stato.h"
 #include "requirements/stato.h"
 #include "sets/stato.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {

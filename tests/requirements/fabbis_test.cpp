@@ -20,7 +20,7 @@ protected:
         valori_masc[2].fill(1);
         vacca("2 - Vacche in lattazione");
     }
-    ~Fabbis() override { test::azzera_stato_programma(); }
+    ~Fabbis() override { azzera_stato_programma(); }
 
     static bool tutto_zero() {
         for (int r = 1; r <= 200; ++r)

@@ -15,7 +15,7 @@
 #include "requirements/modelli/modelli.h"
 #include "requirements/stato.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

@@ -8,7 +8,7 @@
 #include "parameters/stato.h"
 #include "platform/ui/ambiente.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 class Didascalie : public ::testing::Test {
 protected:
     Didascalie() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         precedente = ui::imposta_misura_testo(
             [](const ui::Carattere&, const std::string& t) { return 100.0f * static_cast<float>(t.size()); });
         spazi_nomi = std::string(60, ' ');
@@ -42,7 +42,7 @@ protected:
     }
     ~Didascalie() override {
         ui::imposta_misura_testo(precedente);
-        test::azzera_stato_programma();
+        azzera_stato_programma();
     }
     std::string didascalia(int m, int r) const { return lab_maschera[m][r].Caption(); }
     ui::MisuraTesto precedente;

@@ -11,7 +11,7 @@
 #include "requirements/caratteristiche_gruppo.h"
 #include "requirements/stato.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 class Ricalcolo : public ::testing::Test {
 protected:
     Ricalcolo() {
-        test::azzera_stato_programma();
+        azzera_stato_programma();
         int p = 0;
         for (int c : {1, 2, 10, 102, 104, 105, 121, 122, 109, 110, 112, 114, 115, 171, 172, 187, 188})
             pos_par_raz[c] = static_cast<std::int16_t>(++p);
@@ -42,7 +42,7 @@ protected:
         vista.grafico.GroupPush3D4 = true;
         aggancio_aggiorna_risultati = [this] { ++ridisegni; };
     }
-    ~Ricalcolo() override { test::azzera_stato_programma(); }
+    ~Ricalcolo() override { azzera_stato_programma(); }
     float r(int codice) const { return fabbisogni_ricalc[pos_par_raz[codice]]; }
 
     test::DialoghiScriptati dialoghi;

@@ -31,13 +31,12 @@ protected:
     // The start-up on a folder that another copy holds: one box, then the
     // end, before any database is opened.
     void avvio_rifiutato() {
-        azzera_stato_programma();
         fs::current_path(cartella_programma);
         boxes.reset();
         renderer.emplace();
         boxes.emplace();
         boxes->avviso("Un'altra copia di Mangora sta già lavorando sulla cartella");
-        EXPECT_THROW(avvia_programma(), ui::FineProgramma);
+        EXPECT_THROW(Main(), ui::FineProgramma);
         EXPECT_TRUE(boxes->finiti());
         EXPECT_FALSE(db_alimenti.aperto());
         EXPECT_FALSE(db_par_fab.aperto());

@@ -7,11 +7,8 @@
 namespace mangora::test {
 namespace {
 
-class Modelli : public Scenario {
-protected:
-    // The supply shown in the characteristics window for code c.
-    double apporto(int codice) { return apporti[static_cast<std::size_t>(pos_par_raz[codice])]; }
-};
+class Modelli : public Scenario {};
+class ModelliRiaperti : public Riapertura {};
 
 // Switched on, off and on again in either order on the whole ration: no
 // box but the refusal before "Rz", and after each press the window shows
@@ -32,29 +29,14 @@ TEST_F(Modelli, InterruttoriInOgniOrdine) {
     }
     premi(grafico.GroupPush3D12);  // "Rz"
 
-    // The indicator grid's row with this label, as the window shows it.
-    auto cella = [&](const std::string& etichetta, bool& trovata) {
-        trovata = false;
-        for (int r = 1; r < grafico.Grid2.Rows(); ++r)
-            if (grafico.Grid2.TextMatrix(r, 0) == etichetta) {
-                trovata = true;
-                return Trim(grafico.Grid2.TextMatrix(r, 1));
-            }
-        return std::string();
-    };
     auto valore = [&](const char* etichetta) {
-        bool trovata = false;
-        const std::string testo = cella(etichetta, trovata);
-        EXPECT_TRUE(trovata) << etichetta;
+        const auto testo = indicatore(etichetta);
+        EXPECT_TRUE(testo) << etichetta;
         double v = std::nan("");
-        EXPECT_TRUE(leggi_numero_digitato(testo, v)) << etichetta << ": " << testo;
+        EXPECT_TRUE(leggi_numero_digitato(testo.value_or(""), v)) << etichetta << ": " << testo.value_or("");
         return v;
     };
-    auto assente = [&](const char* etichetta) {
-        bool trovata = false;
-        cella(etichetta, trovata);
-        return !trovata;
-    };
+    auto assente = [&](const char* etichetta) { return !indicatore(etichetta); };
     const char* rumine[] = {"Metano g/d (Pitt 1996)", "pH rumine (Pitt 1996)", "pH rumine (papille x 2.3)(Pitt 1996)",
                             " Acidità ruminale mEq/l (Pitt 1996)", " Cap.tamp.rumine mEq/l (Pitt 1996)"};
     enum Premuto { cncps, nrc };
@@ -126,6 +108,26 @@ TEST_F(Modelli, PunteggioSenzaModello) {
     };
     EXPECT_GT(punteggio(senza), -1000) << senza;
     EXPECT_GT(punteggio(con), -1000) << con;
+}
+
+// CNCPS on the program as it starts: the dairy ration, "Rz" and the model
+// with no box, its protein and rumen rows shown, also after NRC and again;
+// the same once the set is saved, the program started anew and "Apri
+// ultima razione" pressed.
+TEST_F(Modelli, CNCPSDallAvvio) {
+    razione_da_latte();
+    quantita({{"MAIS-IN", "30"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+    if (HasFatalFailure()) return;
+    cncps_sulla_razione_da_latte();
+    if (HasFatalFailure()) return;
+    salva_chiudi_esci("cncps.r50", "salva_razione", "Chiudi_razione");
+    nuovo_avvio("ModelliRiaperti.CNCPSDopoApriUltimaRazione", {});
+}
+
+TEST_F(ModelliRiaperti, CNCPSDopoApriUltimaRazione) {
+    premi(Internet.Command2);  // "Apri ultima razione"
+    ASSERT_EQ(modo_lavoro, 8);
+    cncps_sulla_razione_da_latte();
 }
 
 // The ordinary ration of a 650 kg cow giving 35 kg, with CNCPS: its

@@ -12,6 +12,8 @@ namespace {
 class RazioneOrdinata : public Scenario {
 protected:
     void SetUp() override {
+        Scenario::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         nuova_razione_con({"1", "2", "3"});
         if (HasFatalFailure()) return;
         if (!MDIalimenti.GroupPush3D2.Value()) premi(MDIalimenti.GroupPush3D2);

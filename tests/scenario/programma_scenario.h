@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/avvio.h"
 #include "core/stato.h"
 #include "engine/stato.h"
 #include "main_window/internet.h"
@@ -49,11 +50,10 @@
 #include "search/stato.h"
 #include "sets/stato.h"
 #include "support/applicazione_qt.h"
-#include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/programma_qt.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 #include "support/testo_pdf.h"
 
 namespace mangora::test {
@@ -70,16 +70,33 @@ const char* const cartella_del_riavvio = "MANGORA_SCENARIO_CARTELLA";
 // lists, keys into the masks, screenshots.
 class Programma : public ::testing::Test {
 protected:
-    Programma() : app(applicazione_qt()) { imposta_decimale(','); }
-    // The program's start-up on `cartella_programma`, the launcher in front.
+    Programma() : app(applicazione_qt()) {}
+    // The program starts once in a process, as a user's does: a test that
+    // finds it started by an earlier test of this process runs again alone
+    // in a new process, and here only reports how that went.
+    void SetUp() override {
+        static const std::string primo = nome_del_test();
+        if (nome_del_test() == primo) return;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=" + nome_del_test())});
+        ASSERT_TRUE(p.waitForFinished(600000));
+        const std::string uscita = p.readAll().toStdString();
+        if (p.exitCode() != 0 || uscita.find("[  PASSED  ] 1 test") == std::string::npos) GTEST_FAIL() << uscita;
+        GTEST_SKIP() << "passato in un processo a sé";
+    }
+    static std::string nome_del_test() {
+        const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string(t->test_suite_name()) + "." + t->name();
+    }
+    // The program's start-up on `cartella_programma`, its current folder,
+    // through the entry that `main` runs, the launcher in front.
     void avvia() {
-        azzera_stato_programma();
         std::filesystem::current_path(cartella_programma);
         boxes.reset();
-        dir_programma = cartella_programma;
         renderer.emplace();
         boxes.emplace();  // over the Qt boxes
-        avvia_programma();
+        Main();
         aspetta();
     }
     // The workspace closed with its panel's button, the set saved under a
@@ -99,9 +116,9 @@ protected:
         EXPECT_TRUE(boxes->finiti());
     }
     // "Esci" ended the program: a new start, in a process of its own as a
-    // user's is, on this folder, runs the test `Riapertura.nome` of this
-    // program, which finds what `mostrato` lists.
-    void nuovo_avvio(const std::string& nome, const std::vector<std::string>& mostrato) {
+    // user's is, on this folder, runs the test `test` (a fixture derived
+    // from Riapertura) of this program, which finds what `mostrato` lists.
+    void nuovo_avvio(const std::string& test, const std::vector<std::string>& mostrato) {
         EXPECT_TRUE(ui::qt::Renderer::finito());
         // What the end of this process would release: windows, databases.
         boxes.reset();
@@ -116,7 +133,7 @@ protected:
         env.insert(cartella_del_riavvio, QString::fromStdString(cartella_programma));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=Riapertura." + nome)});
+        p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=" + test)});
         ASSERT_TRUE(p.waitForFinished(300000));
         const std::string uscita = p.readAll().toStdString();
         EXPECT_EQ(p.exitCode(), 0) << uscita;
@@ -255,6 +272,46 @@ protected:
                         Trim(lab_grafico[30 + i].Caption()) + " " + Trim(lab_grafico[60 + i].Caption()));
         return v;
     }
+    // The indicator grid's value on the row with this label, as the window
+    // shows it; nothing when the row is absent.
+    static std::optional<std::string> indicatore(const std::string& etichetta) {
+        for (int r = 1; r < grafico.Grid2.Rows(); ++r)
+            if (grafico.Grid2.TextMatrix(r, 0) == etichetta) return Trim(grafico.Grid2.TextMatrix(r, 1));
+        return std::nullopt;
+    }
+    // The supply shown in the characteristics window for code c.
+    static double apporto(int codice) { return apporti[static_cast<std::size_t>(pos_par_raz[codice])]; }
+    // "Rz" and then CNCPS pressed on the ordinary dairy ration, the
+    // indicator grid open: no box, the model's metabolizable protein and
+    // the rumen's rows shown; then NRC, and CNCPS off and on again.
+    void cncps_sulla_razione_da_latte() {
+        if (!grafico.Grid2.Visible()) premi(grafico.SSRibbon3);
+        if (!grafico.GroupPush3D12.Value()) premi(grafico.GroupPush3D12);  // "Rz"
+        auto cncps_calcolato = [&] {
+            ASSERT_TRUE(grafico.GroupPush3D13.Value());
+            ASSERT_TRUE(boxes->finiti());
+            EXPECT_GE(apporto(187), 2200);
+            EXPECT_LE(apporto(187), 2700);
+            for (const char* riga : {"Latte permesso da ENl kg/d", "Latte permesso da PM kg/d", "Metano g/d (Pitt 1996)",
+                                     "pH rumine (Pitt 1996)", " Cap.tamp.rumine mEq/l (Pitt 1996)"}) {
+                const auto testo = indicatore(riga);
+                double v = 0;
+                EXPECT_TRUE(testo && leggi_numero_digitato(*testo, v) && v > 0) << riga << ": " << testo.value_or("assente");
+            }
+        };
+        if (grafico.GroupPush3D13.Value()) premi(grafico.GroupPush3D13);
+        premi(grafico.GroupPush3D13);  // CNCPS
+        cncps_calcolato();
+        premi(grafico.SSRibbon2);  // NRC
+        ASSERT_TRUE(grafico.SSRibbon2.Value());
+        ASSERT_TRUE(boxes->finiti());
+        if (grafico.GroupPush3D13.Value()) premi(grafico.GroupPush3D13);
+        premi(grafico.GroupPush3D13);
+        cncps_calcolato();
+        premi(grafico.GroupPush3D13);
+        premi(grafico.GroupPush3D13);
+        cncps_calcolato();
+    }
     static double numero(const std::string& testo) {
         double v = 0;
         EXPECT_TRUE(leggi_numero_locale(Trim(testo), v)) << testo;
@@ -319,17 +376,20 @@ protected:
         aspetta();
     }
 
-    CartellaProgramma cartella;
+    CartellaProgramma cartella{CartellaProgramma::SoloCorrente{}};
     std::string cartella_programma = cartella.con_separatore();
     std::unique_ptr<QApplication> app;
     std::optional<ui::qt::Renderer> renderer;
     std::optional<DialoghiScriptati> boxes;
 };
 
-// A fresh copy of the shipped folder.
+// A fresh copy of the shipped folder, the program started on it.
 class Scenario : public Programma {
 protected:
-    Scenario() { avvia(); }
+    void SetUp() override {
+        Programma::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) avvia();
+    }
 };
 
 // The folder a scenario left, started again; outside a scenario, nothing.

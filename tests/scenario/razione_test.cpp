@@ -285,7 +285,7 @@ TEST_F(Scenario, RazioneDalLanciatoreAllaStampaERitorno) {
     premi(grafico.GroupPush3D4);  // the theoretical requirements again
     const std::vector<std::string> prima = mostrato();
     salva_chiudi_esci("vacche.r50", "salva_razione", "Chiudi_razione");
-    nuovo_avvio("UltimaRazione", prima);
+    nuovo_avvio("Riapertura.UltimaRazione", prima);
 }
 
 TEST_F(Riapertura, UltimaRazione) {
@@ -344,7 +344,7 @@ TEST_F(Scenario, FormulaDalLanciatoreERitorno) {
     // Saved, closed, "Esci"; a new start and "Apri ultima formula".
     const std::vector<std::string> prima = mostrato(5);
     salva_chiudi_esci("nucleo.m50", "Salva_formula", "Chiudi_formula");
-    nuovo_avvio("UltimaFormula", prima);
+    nuovo_avvio("Riapertura.UltimaFormula", prima);
 }
 
 TEST_F(Riapertura, UltimaFormula) {

@@ -10,7 +10,7 @@
 #include "search/stato.h"
 #include "support/catalogo_fixture.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

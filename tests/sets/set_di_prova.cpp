@@ -6,7 +6,7 @@
 #include "sets/modello_set.h"
 #include "sets/stato.h"
 #include "support/fixture_db.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

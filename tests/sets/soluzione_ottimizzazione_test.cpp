@@ -15,7 +15,7 @@
 #include "platform/numeri_locale.h"
 #include "sets/stato.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 namespace {

@@ -28,7 +28,14 @@ fs::path cartella_uscita_test() {
     return p;
 }
 
-CartellaProgramma::CartellaProgramma(bool vuota) : precedente_(fs::current_path()) {
+CartellaProgramma::CartellaProgramma(bool vuota) : CartellaProgramma(vuota, SoloCorrente{}) {
+    dir_programma = con_separatore();
+    imposta_dir_programma_ = true;
+}
+
+CartellaProgramma::CartellaProgramma(SoloCorrente) : CartellaProgramma(false, SoloCorrente{}) {}
+
+CartellaProgramma::CartellaProgramma(bool vuota, SoloCorrente) : precedente_(fs::current_path()) {
     static std::atomic<int> contatore{0};
     percorso_ = fs::temp_directory_path() /
                 ("mangora-" + std::to_string(::getpid()) + "-" + std::to_string(contatore++));
@@ -37,14 +44,13 @@ CartellaProgramma::CartellaProgramma(bool vuota) : precedente_(fs::current_path(
     if (!vuota && fs::exists(cartella_spedita()))
         fs::copy(cartella_spedita(), percorso_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::current_path(percorso_);
-    dir_programma = con_separatore();
 }
 
 CartellaProgramma::~CartellaProgramma() {
     std::error_code ec;
     fs::current_path(precedente_, ec);
     fs::remove_all(percorso_, ec);
-    dir_programma.clear();
+    if (imposta_dir_programma_) dir_programma.clear();
 }
 
 }  // namespace mangora::test

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary program folder per test, filled from the shipped one; it
-// becomes the current folder and `dir_programma` for the test's lifetime.
+// becomes the current folder and `dir_programma` for the test's lifetime,
+// or only the current folder for a program that finds it itself.
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,10 @@ class CartellaProgramma {
 public:
     // `vuota`: an empty folder instead of a copy of the shipped one.
     explicit CartellaProgramma(bool vuota = false);
+    // The shipped folder copied and made current, as the start command
+    // leaves it: the program's start finds it there.
+    struct SoloCorrente {};
+    explicit CartellaProgramma(SoloCorrente);
     ~CartellaProgramma();
     CartellaProgramma(const CartellaProgramma&) = delete;
     CartellaProgramma& operator=(const CartellaProgramma&) = delete;
@@ -21,8 +26,10 @@ public:
     std::string con_separatore() const { return percorso_.string() + "/"; }
 
 private:
+    CartellaProgramma(bool vuota, SoloCorrente);
     std::filesystem::path percorso_;
     std::filesystem::path precedente_;
+    bool imposta_dir_programma_ = false;
 };
 
 // The shipped program folder of the build.

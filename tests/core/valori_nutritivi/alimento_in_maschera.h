@@ -16,7 +16,7 @@
 #include "parameters/stato.h"
 #include "requirements/stato.h"
 #include "support/dialoghi_scriptati.h"
-#include "support/stato_pulito.h"
+#include "core/stato_programma.h"
 
 namespace mangora::test {
 

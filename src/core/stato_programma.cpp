@@ -1,6 +1,5 @@
-#include "support/stato_pulito.h"
-
-#include <gtest/gtest.h>
+// Orchestration: reaches every subsystem's reset of its shared state.
+#include "core/stato_programma.h"
 
 #include "analyses/stato.h"
 #include "core/stato.h"
@@ -16,7 +15,7 @@
 #include "search/stato.h"
 #include "sets/stato.h"
 
-namespace mangora::test {
+namespace mangora {
 
 void azzera_stato_programma() {
     azzera_stato_core();
@@ -34,19 +33,4 @@ void azzera_stato_programma() {
     azzera_stato_printing();
 }
 
-}  // namespace mangora::test
-
-namespace {
-
-// Every test of an executable run whole starts from the reset, as it would
-// in a process of its own.
-class AzzeraPrimaDiOgniTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { mangora::test::azzera_stato_programma(); }
-};
-
-const bool registrato = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new AzzeraPrimaDiOgniTest);
-    return true;
-}();
-
-}  // namespace
+}  // namespace mangora
