@@ -11,8 +11,8 @@ PROGRAMMA = os.path.join(os.path.dirname(__file__), "..", "program")
 # Columns: g/100 g of bacterial true protein, of tissue protein, efficiency of
 # use for maintenance and growth, g/100 g of milk true protein, efficiency of
 # use for lactation. NOT CHECKED against O'Connor et al. 1993 (J. Anim. Sci.
-# 71:1298) and Clark et al. 1992 (J. Dairy Sci. 75:2304, cysteine): values as
-# commonly reported for the CNCPS; verify before relying on them.
+# 71:1298), whose tables could not be read, and Clark et al. 1992 (J. Dairy
+# Sci. 75:2304, cysteine): values as commonly reported for the CNCPS.
 AMINOACIDI = [
     ("Lisina",       8.20, 6.37, 0.85, 7.62, 0.82),
     ("Arginina",     6.96, 3.30, 0.85, 3.40, 0.35),
@@ -35,35 +35,35 @@ SCALARI = [
     ("Resa massima batteri SC", 0.40),                 # Russell 1992 (abstract)
     ("Resa massima batteri NSC", 0.40),                # Russell 1992 (abstract)
     ("Non usata 5", 0),
-    ("Proteina grezza batterica", 0.625),              # commonly reported, to verify
+    ("Proteina grezza batterica", 0.625),              # commonly reported, not checked (Russell 1992 not read)
     ("Non usata 7", 0),
     ("Non usata 8", 0),
-    ("Quota indigeribile PG batterica", 0.25),         # to verify (O'Connor 1993)
-    ("Carboidrati batterici", 0.211),                  # commonly reported, to verify
-    ("Grassi batterici", 0.12),                        # commonly reported, to verify
-    ("Ceneri batteriche", 0.044),                      # commonly reported, to verify
+    ("Quota indigeribile PG batterica", 0.25),         # not checked (O'Connor 1993 not read)
+    ("Carboidrati batterici", 0.211),                  # commonly reported, not checked
+    ("Grassi batterici", 0.12),                        # commonly reported, not checked
+    ("Ceneri batteriche", 0.044),                      # commonly reported, not checked
     ("Non usata 13", 0),
-    ("Digeribilita NSC sfuggiti", 0.75),               # look up (Sniffen 1992)
-    ("Digeribilita NDF disponibile sfuggita", 0.20),   # look up (Sniffen 1992)
-    ("Digeribilita B1", 1.0),                          # to verify (Sniffen 1992)
-    ("Digeribilita B2", 1.0),                          # to verify (Sniffen 1992)
-    ("Digeribilita B3", 0.80),                         # to verify (Sniffen 1992)
+    ("Digeribilita NSC sfuggiti", 0.75),               # in the range of dry rolled maize, 70-80 % (CNCPS chapter citing Sniffen 1992)
+    ("Digeribilita NDF disponibile sfuggita", 0.20),   # CNCPS chapter citing Sniffen 1992: 20 %
+    ("Digeribilita B1", 1.0),                          # CNCPS chapter citing Sniffen 1992: 100 %
+    ("Digeribilita B2", 1.0),                          # CNCPS chapter citing Sniffen 1992: 100 %
+    ("Digeribilita B3", 0.80),                         # CNCPS chapter citing Sniffen 1992: 80 %
     ("Peso peptidi sfuggiti", 1.0),                    # inferred: the escaping peptides are protein already
-    ("Digeribilita grassi alimento", 0.95),            # look up
+    ("Digeribilita grassi alimento", 0.95),            # not checked
     ("Non usata 21", 0),
     ("Non usata 22", 0),
-    ("Digeribilita carboidrati batterici", 0.95),      # look up
-    ("Digeribilita grassi batterici", 0.95),           # look up
+    ("Digeribilita carboidrati batterici", 0.95),      # not checked
+    ("Digeribilita grassi batterici", 0.95),           # not checked
     ("PG endogena fecale per g PG", 0.15),             # our estimate: ~30 g/kg DMI over ~170 g CP/kg DM
-    ("Grassi endogeni fecali per g grassi", 0.10),     # our estimate, look up
+    ("Grassi endogeni fecali per g grassi", 0.10),     # our estimate, not checked
     ("Ceneri endogene fecali per g ceneri", 0),        # all the ash eaten already reaches the faeces: none on top
     ("Assorbimento peptidi", 7),                       # Russell 1992, 0.07 g/g cells/h, x 100 against passage in %/h
     ("Rapporto PGbypass/PG di riferimento", 0.40),     # our choice
 ]
 
 # "coefcurv": milk curves y = A (t/30)^B e^(C t/30), t in days. Wood (1967)
-# shape per parity, day form y = a t^b e^(-c t): typical Holstein estimates,
-# to verify against Italian data (e.g. Macciotta et al. 2005).
+# shape per parity, day form y = a t^b e^(-c t): typical Holstein values of
+# our choice, not traced to a publication (see the note).
 FORME = {1: (0.19, 0.0021), 2: (0.22, 0.0037)}  # set 1 first lactation, set 2 later ones
 QUOTA_PRIMIPARE = 0.30       # herd share of first-lactation cows behind each class
 RAPPORTO_PRIMIPARE = 0.85    # their 305-day yield against the other cows'

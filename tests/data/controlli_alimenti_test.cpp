@@ -1,7 +1,8 @@
 // The reading of the feed library that builds the shipped databases stops on
-// an analysis that cannot be, on a compound feed that is not its recipe and
-// on a label its values do not give, naming the file, the line and the fault;
-// the shipped sources pass.
+// an analysis that cannot be, on a compound feed that is not its recipe, on
+// a label its values do not give and on a source code that the file's legend
+// does not define, naming the file, the line and the fault; the shipped
+// sources pass.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +75,7 @@ TEST(ControlliAlimenti, LaLetturaSiFermaSuUnAnalisiImpossibile) {
     const Guasto guasti[] = {
         {"ADF sopra l'NDF", "analisi.txt", "AVENA-GR", "ADF", "30", "NDF minore dell'ADF"},
         {"lignina sopra l'ADF", "analisi.txt", "AVENA-GR", "ADL", "15", "ADF minore dell'ADL"},
+        {"ADF sotto la fibra grezza", "analisi.txt", "AVENA-GR", "ADF", "11", "ADF minore della FG"},
         {"componenti oltre la SS", "analisi.txt", "SOIA-FE48", "Zuc", "35", "% della SS, oltre 105"},
         {"mangime composto diverso dalla ricetta", "analisi.txt", "NUCLEO-32", "PG", "38",
          "PG = 38.000000 si scosta oltre il 2 % dalla ricetta"},
@@ -85,6 +87,10 @@ TEST(ControlliAlimenti, LaLetturaSiFermaSuUnAnalisiImpossibile) {
          "l'etichetta dice 20% PG t.q."},
         {"ricetta che non fa 100", "analisi.txt", "MANG-SUINI", "fonte", "ricetta % t.q.: MAIS-GR 45, ORZO-GR 20",
          "le quote sommano a"},
+        {"sigla di fonte che la legenda del file non definisce", "amminoacidi.txt", "AVENA-GR", "fonte",
+         "NRC12 Tab. 17-1; Cys, Tyr: XYZ 2020", "la fonte cita XYZ, sigla che la legenda del file non definisce"},
+        {"sigla definita solo nella legenda di un altro file", "puri.txt", "MELASSO-BIE", "fonte",
+         "CNCPS (Sniffen 1992, Fox 2004): frazioni e kd; Deg%PG: SUEDZ", "la fonte cita SUEDZ"},
     };
     for (const Guasto& g : guasti) {
         SCOPED_TRACE(g.caso);

@@ -119,6 +119,7 @@ TEST_F(LibreriaAlimenti, AnalisiPresentiEPlausibili) {
         EXPECT_LE(a.v(2, pg) + a.v(2, grassi) + a.v(2, ceneri) + a.v(2, ndf), 105);
         EXPECT_GE(a.v(2, ndf), a.v(2, adf));
         EXPECT_GE(a.v(2, adf), a.v(2, adl));
+        EXPECT_GE(a.v(2, adf), a.v(2, fg));
         EXPECT_LE(a.v(2, fg), a.v(2, ndf));
         // Only a mineral supplement goes through the calculation as a mineral.
         const bool minerale = a.v(2, pg) == 0 && a.v(2, grassi) == 0 && a.v(2, fg) == 0;

@@ -568,12 +568,15 @@ void calcola_ricetta(AlimentoSorgente& a, const std::vector<Ingrediente>& ricett
 }
 
 // What the analysis of any feed must satisfy: the fibres nested
-// (NDF ≥ ADF ≥ ADL), the dry-matter components not beyond 105 %, and a
-// label "N% PG t.q." stating the protein as fed that the values give.
+// (NDF ≥ ADF ≥ ADL, ADF ≥ crude fibre), the dry-matter components not
+// beyond 105 %, and a label "N% PG t.q." stating the protein as fed that the
+// values give.
 void controlla_analisi(const AlimentoSorgente& a, const Catalogo& c) {
     const auto v = [&](const char* abbr) { return valore(a, c, abbr); };
     if (v("NDF") < v("ADF")) errore(a.dove, "NDF minore dell'ADF");
     if (v("ADF") < v("ADL")) errore(a.dove, "ADF minore dell'ADL");
+    // The crude fibre's cellulose and lignin are part of the ADF.
+    if (v("ADF") < v("FG")) errore(a.dove, "ADF minore della FG");
     const double componenti = v("PG") + v("Grassi") + v("Ceneri") + v("NDF") + v("Amido") + v("Zuc");
     if (componenti > 105)
         errore(a.dove, "PG + Grassi + Ceneri + NDF + Amido + Zuc = " + std::to_string(componenti) + " % della SS, oltre 105");
@@ -587,6 +590,60 @@ void controlla_analisi(const AlimentoSorgente& a, const Catalogo& c) {
     const double tal_quale = v("PG") * v("SS") / 100;
     if (std::abs(std::stod(numero) - tal_quale) > 0.5)
         errore(a.dove, "l'etichetta dice " + m[1].str() + "% PG t.q., i valori danno " + std::to_string(tal_quale));
+}
+
+// The source codes a value file defines: its comment lines "#   CODE  citation"
+// after the line that opens the legend ("Sigle ..."); a code ends at two
+// blanks, and its continuation lines are indented further.
+std::vector<std::string> leggi_legenda(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) errore(file.string(), "impossibile leggere il file");
+    std::vector<std::string> sigle;
+    bool legenda = false;
+    for (std::string linea; std::getline(in, linea);) {
+        if (linea.empty() || linea[0] != '#') {
+            if (legenda) break;
+            continue;
+        }
+        if (!legenda) {
+            legenda = linea.find("Sigle") != std::string::npos;
+            continue;
+        }
+        if (linea.rfind("#    ", 0) == 0) continue;
+        if (linea.rfind("#   ", 0) != 0) break;
+        const std::string voce = linea.substr(4);
+        sigle.push_back(voce.substr(0, voce.find("  ")));
+    }
+    return sigle;
+}
+
+// A word written as a source code: capitals and digits, maybe joined by "-".
+bool ha_forma_di_sigla(const std::string& parola) {
+    static const std::regex sigla(R"([A-Z][A-Z0-9]*(-[A-Z0-9]+)*)");
+    return parola.size() >= 2 && std::regex_match(parola, sigla);
+}
+
+// Every source code a row's "fonte" names is defined in the file's legend.
+// A code is a capitalised word that is neither a parameter's abbreviation nor
+// a feed code; the words with digits right after a code are its row or
+// year ("NASEM 2021 NRC16F93", "DLG 45"), and the table's own row names,
+// between « », are not codes. The first word of a code stands for it.
+void controlla_sigle(const Riga& r, const std::set<std::string>& definite, const std::set<std::string>& altre_parole) {
+    std::string fonte = r["fonte"];
+    for (auto a = fonte.find("«"); a != std::string::npos; a = fonte.find("«")) {
+        const auto b = fonte.find("»", a);
+        fonte.erase(a, b == std::string::npos ? std::string::npos : b + std::string("»").size() - a);
+    }
+    for (char& ch : fonte)
+        if (std::string_view(",;:()/").find(ch) != std::string_view::npos) ch = ' ';
+    bool dopo_sigla = false;
+    for (const std::string& parola : dividi(fonte, ' ')) {
+        if (parola.empty()) continue;
+        if (dopo_sigla && parola.find_first_of("0123456789") != std::string::npos) continue;
+        dopo_sigla = definite.count(parola) > 0;
+        if (dopo_sigla || !ha_forma_di_sigla(parola) || altre_parole.count(parola)) continue;
+        errore(r.dove, "la fonte cita " + parola + ", sigla che la legenda del file non definisce");
+    }
 }
 
 }  // namespace
@@ -606,14 +663,22 @@ std::vector<AlimentoSorgente> leggi_alimenti(const fs::path& sorgenti, const Cat
         if (!per_codice.emplace(r["codice"], alimenti.size()).second) errore(r.dove, "codice ripetuto: " + r["codice"]);
         alimenti.push_back(std::move(a));
     }
+    // Capitalised words of a source that are not source codes.
+    std::set<std::string> non_sigle;
+    for (const auto& [codice, k] : per_codice) non_sigle.insert(codice);
+    for (int tipo : {2, 3, 4})
+        for (const Parametro& p : catalogo.tipo[tipo]) non_sigle.insert(p.abbr);
     std::map<std::size_t, std::vector<Ingrediente>> ricette;
     for (const FileValori& f : file_valori) {
+        std::set<std::string> sigle;
+        for (const std::string& s : leggi_legenda(cartella / f.nome)) sigle.insert(s.substr(0, s.find(' ')));
         std::set<std::string> visti;
         for (const Riga& r : leggi_tabella(cartella / f.nome)) {
             const auto it = per_codice.find(r["codice"]);
             if (it == per_codice.end()) errore(r.dove, "codice \"" + r["codice"] + "\" assente da alimenti.txt");
             if (!visti.insert(r["codice"]).second) errore(r.dove, "codice ripetuto: " + r["codice"]);
             if (r["fonte"].empty()) errore(r.dove, "manca la fonte dei valori");
+            controlla_sigle(r, sigle, non_sigle);
             if (f.nome == std::string_view("analisi.txt")) {
                 auto ricetta = leggi_ricetta(r, per_codice);
                 if (!ricetta.empty()) ricette[it->second] = std::move(ricetta);

@@ -107,9 +107,10 @@ std::vector<Caratteristica> leggi_caratteristiche(const std::filesystem::path& s
 // parameter's abbreviation. Every value file names its source on each row.
 // A compound feed (its analysis source opens with "ricetta % t.q.:") gets its
 // values from its recipe and the ingredients' rows; reading stops on a value
-// 2 % away from the recipe's, on fibres not nested (NDF ≥ ADF ≥ ADL), on
-// dry-matter components beyond 105 %, and on a "N% PG t.q." label that the
-// values do not give.
+// 2 % away from the recipe's, on fibres not nested (NDF ≥ ADF ≥ ADL, ADF ≥
+// crude fibre), on dry-matter components beyond 105 %, on a "N% PG t.q." label
+// that the values do not give, and on a source code that a row's "fonte" uses
+// and its file's legend does not define.
 struct AlimentoSorgente {
     int nrec = 0;
     std::string dove;
