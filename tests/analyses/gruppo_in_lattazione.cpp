@@ -28,8 +28,7 @@ void prepara_gruppo_in_lattazione(DialoghiScriptati& d) {
     MDIalimenti.Command5.Click();
 
     MDIalimenti.GroupPush3D2.Value(true);  // automatic recalculation
-    // In the mask's name order: soybean meal, maize grain, lucerne hay, maize silage.
-    digita_quantita({"3", "4", "6", "25"});
+    digita_quantita({{"SOIA-FE44", "3"}, {"MAIS-GR", "4"}, {"MEDICA-FI1", "6"}, {"MAIS-IN", "25"}});
     grafico.GroupPush3D12.Value(true);
 }
 

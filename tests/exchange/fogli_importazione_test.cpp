@@ -128,7 +128,7 @@ TEST_F(ImportazioneSet, NellAreaDiLavoroRegistraPrimaERiattivaDopo) {
     test::alimenti_spediti_in_razione({1, 2});
     ASSERT_EQ(n_alimenti, 2);
     MDIalimenti.GroupPush3D3.Value(true);  // "Registra razione"
-    test::digita_quantita({"5", "3"});
+    test::digita_quantita({{"MEDICA-FI1", "5"}, {"MEDICA-FI2", "3"}});
     importa(cartella_xlsx("uno.xlsx", {{2, {{1, "CEREALI"}, {2, "ORZO"}, {col(2, 1), 89.0}}}}));
     EXPECT_EQ(modo_lavoro, 8);
     ASSERT_EQ(n_alimenti, 3);

@@ -67,7 +67,7 @@ TEST_F(ProgrammaQt, DalLanciatoreAllAreaDiLavoroEAUnNuovoAlimento) {
         m.Text1.KeyPress(invio);
     }
     aspetta();
-    digita_quantita({"8{ENTER}", "3,5{ENTER}", "2{ENTER}"});
+    digita_quantita({{"MEDICA-FI1", "8{ENTER}"}, {"MEDICA-FI2", "3,5{ENTER}"}, {"POLIFITA-FI", "2{ENTER}"}});
     EXPECT_TRUE(boxes.finiti());
     EXPECT_EQ(boxes.mostrati.size(), 1u);  // the question only
 

@@ -296,7 +296,7 @@ TEST_F(ProgrammaQt, FotografiaDelleMaschereAlimentiSuUnAlimentoSpedito) {
 // the ration mask.
 TEST_F(ProgrammaQt, FotografiaDellaMascheraRazione) {
     set_di_alimenti_spediti(3);
-    digita_quantita({"8,5~", "3,25~", "1,2~"});
+    digita_quantita({{"MEDICA-FI1", "8,5~"}, {"MEDICA-FI2", "3,25~"}, {"POLIFITA-FI", "1,2~"}});
     EXPECT_TRUE(boxes.finiti());
     EXPECT_FALSE(finestre_maschera(1).Visible());
     EXPECT_EQ(Trim(txt_maschera[2][1].Text()), "8,500");

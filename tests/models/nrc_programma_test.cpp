@@ -90,7 +90,7 @@ TEST_F(NrcProgramma, RazioneDiAlimentiSpeditiConNrcEIndicatoriDelRumine) {
 
     // No quantities: neither model nor indicators break; no model computed
     // the rumen, so its rows stay empty rather than show a pH of 0.
-    test::digita_quantita({"0", "0", "0", "0"});
+    test::digita_quantita({{"SOIA-FE44", "0"}, {"MAIS-GR", "0"}, {"MEDICA-FI1", "0"}, {"MAIS-IN", "0"}});
     Calcola_raz();
     EXPECT_EQ(apporti[1], 0);
     EXPECT_TRUE(d.finiti());

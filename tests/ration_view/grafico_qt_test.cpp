@@ -41,7 +41,7 @@ protected:
     void razione_di_alimenti_spediti() {
         set_di_alimenti_spediti(3);
         MDIalimenti.GroupPush3D2.Value(true);
-        digita_quantita({"8,5~", "3,25~", "1,2~"});
+        digita_quantita({{"MEDICA-FI1", "8,5~"}, {"MEDICA-FI2", "3,25~"}, {"POLIFITA-FI", "1,2~"}});
     }
     void fotografa(const char* nome) {
         QWidget* principale = renderer.finestra(MDIalimenti);

@@ -205,10 +205,9 @@ protected:
     // The ration mask's row of a feed, found by the code its name holds,
     // wherever the mask's order put it.
     static int riga_alimento(const std::string& codice) {
-        for (int r = 1; r <= n_alimenti; ++r)
-            if (lab_maschera[2][r].Caption().find(codice) != std::string::npos) return r;
-        ADD_FAILURE() << codice;
-        return 1;
+        const int r = test::riga_alimento(codice);
+        if (r == 0) ADD_FAILURE() << codice;
+        return r == 0 ? 1 : r;
     }
     // Kg as fed (or percent of a formula) typed into each feed's row.
     void quantita(std::initializer_list<std::pair<const char*, const char*>> kg) {

@@ -56,16 +56,15 @@ void digita_in_riga(int r, const char* testo) {
 
 }  // namespace
 
-void digita_quantita(std::initializer_list<const char*> kg) {
-    int r = 0;
-    for (const char* testo : kg) digita_in_riga(++r, testo);
+int riga_alimento(const std::string& codice) {
+    for (int r = 1; r <= n_righe_vis; ++r)
+        if (lab_maschera[2][r].Caption().find(codice) != std::string::npos) return r;
+    return 0;
 }
 
 void digita_quantita(std::initializer_list<QuantitaAlimento> kg) {
     for (const QuantitaAlimento& q : kg) {
-        int riga = 0;
-        for (int r = 1; r <= n_righe_vis && riga == 0; ++r)
-            if (lab_maschera[2][r].Caption().find(q.codice) != std::string::npos) riga = r;
+        const int riga = riga_alimento(q.codice);
         ASSERT_GT(riga, 0) << q.codice;
         digita_in_riga(riga, q.kg);
     }

@@ -5,6 +5,7 @@
 // after it.
 
 #include <initializer_list>
+#include <string>
 
 namespace mangora::test {
 
@@ -17,11 +18,11 @@ void nuovo_set_con_gruppo(DialoghiScriptati& d);
 // Shipped feeds (by record number) into the open set's ration, then the
 // ration workspace again with them in the ration mask.
 void alimenti_spediti_in_razione(std::initializer_list<int> nrec);
-// Kilograms typed into the rows of the ration mask from the first, each
-// stored as the user's typing stores it.
-void digita_quantita(std::initializer_list<const char*> kg);
-// The same into the row whose label names the feed, found by its code
-// ("MAIS-IN"): {code, kg}, in any order.
+// The ration mask's row whose label names the feed of this code
+// ("MAIS-IN"), wherever the mask's order put it; 0 when none does.
+int riga_alimento(const std::string& codice);
+// Kilograms typed into the row of each feed, found by its code: {code, kg},
+// in any order, each stored as the user's typing stores it.
 struct QuantitaAlimento {
     const char* codice;
     const char* kg;

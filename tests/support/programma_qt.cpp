@@ -80,11 +80,13 @@ void ProgrammaQt::set_di_alimenti_spediti(int n) {
     aspetta();
 }
 
-void ProgrammaQt::digita_quantita(std::initializer_list<const char*> kg) {
-    finestre_maschera(2).Text[1]->SetFocus();
-    aspetta();
-    for (const char* k : kg) {
-        ui::SendKeys(k);
+void ProgrammaQt::digita_quantita(std::initializer_list<QuantitaAlimento> tasti) {
+    for (const QuantitaAlimento& q : tasti) {
+        const int riga = riga_alimento(q.codice);
+        ASSERT_GT(riga, 0) << q.codice;
+        finestre_maschera(2).Text[riga]->SetFocus();
+        aspetta();
+        ui::SendKeys(q.kg);
         aspetta();
     }
 }

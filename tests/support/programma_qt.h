@@ -12,6 +12,7 @@
 
 #include "platform/ui/qt/renderer.h"
 #include "support/applicazione_qt.h"
+#include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "core/stato_programma.h"
@@ -40,9 +41,9 @@ protected:
     // A new ration set with its group "Vacche", the shipped feeds 1..n
     // added to it and the workspace open again.
     void set_di_alimenti_spediti(int n);
-    // Quantities typed into the ration mask from its first row, one row at
-    // a time as a user types them.
-    static void digita_quantita(std::initializer_list<const char*> kg);
+    // Keys typed into the ration mask's row of each feed, found by its
+    // code ({code, keys}), as a user types them.
+    static void digita_quantita(std::initializer_list<QuantitaAlimento> tasti);
     // Feed 1 of the shipped feed database opened for correction, as the
     // search window hands it to the main window.
     static void apri_alimento_spedito();
