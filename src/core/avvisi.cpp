@@ -59,4 +59,9 @@ Errore come_errore(const std::exception& e) {
     return Errore(err::chiamata_non_valida, e.what());
 }
 
+Errore con_aggiunta(const std::exception& e, const std::string& aggiunta) {
+    const Errore errore = come_errore(e);
+    return Errore(errore.numero(), errore.what() + ("\r" + aggiunta));
+}
+
 }  // namespace mangora

@@ -25,6 +25,9 @@ std::string testo_errore(const std::string& nome, const Errore& e);
 void segnala_errore(const std::string& nome, const Errore& e);
 // Any exception as the Errore the report shows (number and message).
 Errore come_errore(const std::exception& e);
+// The same with a line after its message: what the failed procedure leaves
+// done, told in the same box.
+Errore con_aggiunta(const std::exception& e, const std::string& aggiunta);
 
 // Runs the body of a procedure that has its own error handler: a failure
 // inside it is reported under `nome` and the procedure ends; the caller goes

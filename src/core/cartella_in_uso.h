@@ -7,14 +7,16 @@ namespace mangora {
 
 // Takes the lock of dir_programma for this run (one held already on it
 // stays). When another copy of the program holds it the user is told, and
-// false: the start-up ends.
+// false: the start-up ends. A writable folder whose file system refuses
+// locks is told too, and the run goes on unguarded.
 bool prendi_cartella_programma();
 
 // Removes the program's own leftovers of interrupted writes in the program
-// folder and its subfolders: "<file>.tmpNNNNNN" of a file written in place
-// of another, "<file>.scaricato" of a download, and the scratch
-// "tempor.mdb" of compactions and set checks. Called with the lock held;
-// a leftover that cannot be removed stays, silently.
+// folder and its direct subfolders: the temporary files of a save or a
+// download (crea_file_temporaneo) and the scratch "tempor.mdb" of
+// compactions and set checks. Only while this run holds the folder's lock:
+// without it nothing is removed. A leftover that cannot be removed stays,
+// silently.
 void togli_file_temporanei();
 
 }  // namespace mangora

@@ -286,10 +286,18 @@ int importa_materie_prime(Formulatore programma) {
                          brill ? "Aggiornamento database con dati da foglio di calcolo"
                                : "Aggiornamento database con dati da file .txt",
                          aggiornati};
-        if (brill)
-            da_brill(*file, imp);
-        else
-            da_format(*file, imp);
+        // What an error leaves: the feeds updated before it stay so, and
+        // the user is told how many.
+        try {
+            if (brill)
+                da_brill(*file, imp);
+            else
+                da_format(*file, imp);
+        } catch (const std::exception& e) {
+            throw con_aggiunta(e, aggiornati == 0 ? std::string("Nessun alimento è stato aggiornato.")
+                                                  : "Gli alimenti aggiornati prima dell'errore restano aggiornati: " +
+                                                        std::to_string(aggiornati));
+        }
     });
     return aggiornati;
 }

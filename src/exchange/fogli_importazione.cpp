@@ -156,7 +156,9 @@ void Importa_alimenti() {
 // One transaction for the whole import and a part of it per feed: a feed
 // that fails is undone alone, and the feeds completed before it are
 // committed with the rest, once, whether the import ends, fails or is
-// cancelled. The progress box stands in place of the hourglass.
+// cancelled. A commit that fails undoes them all: its failure is told with
+// the error that came first. The progress box stands in place of the
+// hourglass.
 void Importa_alimenti_db() {
     proteggi("Importa_alimenti_db", [] {
         const std::optional<std::string> file = scegli_foglio_alimenti();
@@ -168,7 +170,9 @@ void Importa_alimenti_db() {
         sheet::Cartella& cartella = foglio.cartella();
         int righe = 0;
         while (!fine_dati(cartella, righe + 2)) ++righe;
+        const std::int16_t nrec_prima = nrec_corrente;
         db::Transazione transazione(db_alimenti);
+        std::optional<Errore> errore;
         try {
             NrecLiberi liberi;
             const std::unique_ptr<ui::Avanzamento> avanzamento =
@@ -191,11 +195,25 @@ void Importa_alimenti_db() {
                 nrec_corrente = static_cast<std::int16_t>(nrec);
                 ++importati;
             }
-        } catch (...) {
-            transazione.conferma();
-            throw;
+        } catch (const std::exception& e) {
+            errore = come_errore(e);
         }
-        transazione.conferma();
+        const auto rimasti = [](int quanti) {
+            return quanti == 0 ? std::string("Nessun alimento è stato importato.")
+                               : "Gli alimenti importati prima dell'errore restano nel data-base: " +
+                                     std::to_string(quanti);
+        };
+        try {
+            transazione.conferma();
+        } catch (const std::exception& e) {
+            nrec_corrente = nrec_prima;
+            if (!errore) throw con_aggiunta(e, rimasti(0));
+            const Errore registrazione = come_errore(e);
+            throw con_aggiunta(*errore, "Registrazione degli alimenti nel data-base non riuscita, errore " +
+                                            std::to_string(registrazione.numero()) + ": " + registrazione.what() +
+                                            "\r" + rimasti(0));
+        }
+        if (errore) throw con_aggiunta(*errore, rimasti(importati));
         const std::string conteggio = "Importati  " + std::to_string(importati) + " alimenti";
         avviso_ok(annullato ? "Importazione annullata: gli alimenti già importati restano nel data-base.\r" + conteggio
                             : conteggio,

@@ -57,8 +57,10 @@ void scrivi_internet(const std::string& acronimo) {
         if (e.riuscito) {
             esito_password_ftp(imp, *password, true);
             avviso("DataBase utente copiato in Internet", "DB");
-        } else if (e.annullato) {
-            avviso_internet("Invio del DataBase utente annullato: il file sul server potrebbe essere incompleto");
+        } else if (e.annullato || e.tempo_scaduto) {
+            avviso_internet(std::string("Invio del DataBase utente ") +
+                            (e.annullato ? "annullato" : "interrotto allo scadere del tempo massimo di trasferimento") +
+                            ": il file sul server potrebbe essere incompleto");
         } else if (e.senza_tls) {
             avviso_internet(
                 "Il server FTP non offre una connessione protetta (TLS): password e data-base non sono stati inviati");

@@ -11,6 +11,7 @@
 #include "exchange/internet_comune.h"
 #include "exchange/internet_impostazioni.h"
 #include "platform/db/db.h"
+#include "platform/file_testo.h"
 #include "platform/net/net.h"
 #include "platform/percorsi.h"
 #include "platform/ui/ambiente.h"
@@ -44,7 +45,7 @@ void leggi_internet(const std::string& acronimo, int avviso_switch) {
         const std::string url = imp.indirizzo_web + "/Mangora/DataBase/DB-" + maiuscolo + ".MDB";
         const std::string cartella = cartella_database();
         const std::string obiettivo = trova_percorso(cartella + "DB-" + maiuscolo + ".mdb");
-        const std::string scaricato = obiettivo + ".scaricato";
+        const std::string scaricato = crea_file_temporaneo(obiettivo);
         const net::Esito e = net::scarica_http(url, scaricato);
         if (fermato(e)) return;
         if (e.riuscito) {

@@ -3,6 +3,7 @@
 // ends. The operating system drops the lock when the process ends, however
 // it ends, so a killed program leaves no stale lock: the lock file that
 // stays on disk means nothing by itself.
+#include <functional>
 #include <string>
 
 namespace mangora {
@@ -11,8 +12,9 @@ class BloccoFile {
 public:
     enum class Esito {
         preso,           // this process holds the lock
-        altro_processo,  // another process holds it
-        non_disponibile  // the file cannot be created or locked (a read-only folder)
+        altro_processo,   // another process holds it
+        rifiutato,        // the file is writable but its file system refuses locks
+        non_disponibile   // the file cannot be created (a read-only folder)
     };
 
     BloccoFile() = default;
@@ -31,5 +33,10 @@ private:
     int fd_ = -1;
     std::string percorso_;
 };
+
+// For tests: when set, answers a lock request on the file before the system
+// does: an error number refuses the lock with that error, 0 leaves the
+// request to the system.
+inline std::function<int(const std::string&)> prova_blocco;
 
 }  // namespace mangora

@@ -84,6 +84,25 @@ bool fine_riga(char c) { return c == '\n' || c == '\r'; }
     throw errore_file(e == ENOENT || e == ENOTDIR ? err::percorso_non_trovato : err::permesso_negato, percorso);
 }
 
+// Between a file's name and the random digits of a temporary file of it.
+constexpr std::string_view marca_temporaneo = ".mangora-tmp-";
+constexpr std::size_t cifre_temporaneo = 6;
+
+// Creates a new temporary file beside `destinazione`, open for writing: its
+// name is left in `temporaneo`. Errors name `percorso`, the file the caller
+// was asked to write.
+int apri_temporaneo(const std::string& destinazione, const std::string& percorso, std::string& temporaneo) {
+    std::random_device rd;
+    for (int tentativo = 0;; ++tentativo) {
+        std::string cifre = std::to_string(rd() % 1000000);
+        cifre.insert(0, cifre_temporaneo - cifre.size(), '0');
+        temporaneo = destinazione + std::string(marca_temporaneo) + cifre;
+        const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST || tentativo > 20) errore_scrittura(errno, percorso);
+    }
+}
+
 }  // namespace
 
 std::string decodifica_testo(std::string_view byte) {
@@ -193,14 +212,8 @@ std::vector<std::string> leggi_righe(const std::string& percorso) {
 void scrivi_file(const std::string& percorso, std::string_view contenuto, const Destinazione& come) {
     std::string destinazione = come.nome_esatto ? normalizza_percorso(percorso) : trova_percorso(percorso);
     std::string cartella = cartella_di(destinazione);
-    std::random_device rd;
     std::string temporaneo;
-    int fd = -1;
-    for (int tentativo = 0; fd < 0; ++tentativo) {
-        temporaneo = destinazione + ".tmp" + std::to_string(rd() % 1000000);
-        fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno != EEXIST || tentativo > 20)) errore_scrittura(errno, percorso);
-    }
+    const int fd = apri_temporaneo(destinazione, percorso, temporaneo);
     // A file that is replaced keeps its permissions.
     struct stat esistente;
     if (::stat(destinazione.c_str(), &esistente) == 0) ::fchmod(fd, esistente.st_mode & 07777);
@@ -239,6 +252,20 @@ void scrivi_file(const std::string& percorso, std::string_view contenuto, const 
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+std::string crea_file_temporaneo(const std::string& destinazione) {
+    std::string temporaneo;
+    ::close(apri_temporaneo(destinazione, destinazione, temporaneo));
+    return temporaneo;
+}
+
+bool e_file_temporaneo(std::string_view nome_file) {
+    const std::size_t marca = nome_file.rfind(marca_temporaneo);
+    if (marca == std::string_view::npos || marca == 0) return false;
+    const std::string_view cifre = nome_file.substr(marca + marca_temporaneo.size());
+    return cifre.size() == cifre_temporaneo &&
+           cifre.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 void copia_file(const std::string& da, const std::string& a, const Destinazione& destinazione) {

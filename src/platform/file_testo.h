@@ -58,6 +58,14 @@ struct Destinazione {
 // Writes `contenuto` through a temporary file in the same folder and a rename.
 // A failure at any point leaves the previous file whole.
 void scrivi_file(const std::string& percorso, std::string_view contenuto, const Destinazione& destinazione = {});
+// The temporary files that the program writes beside a file before they
+// take its place (a save, a download): the file's name, ".mangora-tmp-" and
+// six random digits, a name no user gives a file, so that what a killed run
+// left can be cleared without taking a user's file for it.
+// Creates a new, empty one beside `destinazione` and returns its path.
+std::string crea_file_temporaneo(const std::string& destinazione);
+// Whether a file's name (without its folder) is one of them.
+bool e_file_temporaneo(std::string_view nome_file);
 // Copies a file whole, through a temporary file and a rename, and reads the
 // copy back: it returns only when the copy holds what the original holds.
 // Error 53 when the original is missing.

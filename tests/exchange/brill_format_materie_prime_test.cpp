@@ -202,19 +202,34 @@ TEST_F(MateriePrime, FormatConValoriDerivati) {
     }
 }
 
-// A Format file that ends inside a feed: the error box, the feeds before
-// stay written, no count.
-TEST_F(MateriePrime, FormatTroncato) {
-    std::vector<std::string> righe(8, "intestazione");
-    righe.insert(righe.end(), {"\"MEDICA-FI1\",", "\"nome\",", "0,", "0,", "0,", "0,", "1,", "1,1.5,\"PG\",",
-                               "\"MEDICA-FI2\",", "\"nome\","});
-    d.si_no(spiegazione_format, ui::risposta_si)
-        .si_no_annulla(secco, ui::risposta_si)
-        .file(file_testo("tronco.txt", righe))
-        .si_no("MEDICA-FI1", ui::risposta_si)
-        .avviso("Errore nella sub Importa_mp_format");
-    EXPECT_EQ(Importa_mp_format(), 1);
-    EXPECT_EQ(db(2, 1, 2), singola(15.0003));
+// A Format file that ends inside a feed, or whose bytes after a feed are
+// NUL: the error box, which says that the feed before stays updated; it
+// does, and no count box follows.
+TEST_F(MateriePrime, FormatTroncatoONulloDopoUnAlimento) {
+    const std::vector<std::string> primo = {"\"MEDICA-FI1\",", "\"nome\",", "0,", "0,", "0,", "0,", "1,",
+                                            "1,1.5,\"PG\","};
+    const std::pair<const char*, std::vector<std::string>> dopo[] = {
+        {"troncato", {"\"MEDICA-FI2\",", "\"nome\","}},
+        {"byte nulli", {std::string(64, '\0')}},
+    };
+    for (const auto& [nome, resto] : dopo) {
+        SCOPED_TRACE(nome);
+        imposta("dati_inp", 1, 2, 1.0);
+        std::vector<std::string> righe(8, "intestazione");
+        righe.insert(righe.end(), primo.begin(), primo.end());
+        righe.insert(righe.end(), resto.begin(), resto.end());
+        d.mostrati.clear();
+        d.si_no(spiegazione_format, ui::risposta_si)
+            .si_no_annulla(secco, ui::risposta_si)
+            .file(file_testo(std::string(nome) + ".txt", righe))
+            .si_no("MEDICA-FI1", ui::risposta_si)
+            .avviso("Errore nella sub Importa_mp_format\r62\r\r");
+        EXPECT_EQ(Importa_mp_format(), 1);
+        EXPECT_TRUE(d.finiti());
+        EXPECT_TRUE(d.mostrati.back().testo.ends_with("\rGli alimenti aggiornati prima dell'errore restano aggiornati: 1"))
+            << d.mostrati.back().testo;
+        EXPECT_EQ(db(2, 1, 2), singola(15.0003));
+    }
 }
 
 // A count of entries that is no whole number from 0 to 500 stops the import

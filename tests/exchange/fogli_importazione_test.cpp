@@ -187,6 +187,11 @@ protected:
                                           {4, {{1, "FORAGGI"}, {2, "ERBA"}, {col(4, 1), 2.5}}},
                                           {6, {{1, "DOPO"}, {2, "LA FINE"}}}});
     }
+    // Row 2 sound, row 3 with a word in a pure column.
+    std::string errore_alla_terza_riga() {
+        return cartella_xlsx("errore.xlsx", {{2, {{1, "CEREALI"}, {2, "MAIS"}}},
+                                             {3, {{1, "CEREALI"}, {2, "ORZO"}, {col(3, 1), "molto"}}}});
+    }
     void importa(const std::string& percorso, int quanti) {
         d.si_no(istruzioni, ui::risposta_si)
             .file(percorso)
@@ -237,17 +242,57 @@ TEST_F(ImportazioneDatabase, VuotoEDueVolte) {
 }
 
 // A failure at the third table of a row (a word in a pure column) leaves
-// nothing of that feed, and no count is shown; the feeds before stay.
+// nothing of that feed, and no count is shown; the feeds before stay, and
+// the error box says how many.
 TEST_F(ImportazioneDatabase, ErroreAllaTerzaTabellaNessunAlimentoParziale) {
     const long prima = righe_db("dati_class");
     d.si_no(istruzioni, ui::risposta_si)
-        .file(cartella_xlsx("errore.xlsx", {{2, {{1, "CEREALI"}, {2, "MAIS"}}},
-                                            {3, {{1, "CEREALI"}, {2, "ORZO"}, {col(3, 1), "molto"}}}}))
-        .avviso("Errore nella sub Importa_alimenti_db");
+        .file(errore_alla_terza_riga())
+        .avviso("Errore nella sub Importa_alimenti_db\r13\r\r");
     Importa_alimenti_db();
     for (const char* t : {"dati_class", "dati_inp", "dati_puri", "dati_calc"}) EXPECT_EQ(righe_db(t), prima + 1) << t;
     EXPECT_EQ(valore_db(1, nrec_corrente, 2).testo(), "MAIS");
     EXPECT_EQ(foglio_aperto, 0);
+    EXPECT_TRUE(d.mostrati.back().testo.ends_with("\rGli alimenti importati prima dell'errore restano nel data-base: 1"))
+        << d.mostrati.back().testo;
+}
+
+// The commit at the end refused (another program reads the database all
+// the while): after a failure of a row the box tells that error first, the
+// commit's failure after it; after rows all written, the commit's failure.
+// Either way the box says that no feed was kept, and none is.
+TEST_F(ImportazioneDatabase, RegistrazioneFinaleRifiutataLoDiceDopoLErrorePrimo) {
+    const std::string non_registrati = "Registrazione degli alimenti nel data-base non riuscita, errore 3045: ";
+    const struct {
+        const char* nome;
+        std::string foglio;
+        std::string inizio;
+        bool con_registrazione;
+    } casi[] = {
+        {"errore a una riga", errore_alla_terza_riga(), "Errore nella sub Importa_alimenti_db\r13\r\r", true},
+        {"righe tutte scritte", tre_righe(), "Errore nella sub Importa_alimenti_db\r3045\r\r", false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const long prima = righe_db("dati_class");
+        const std::int16_t nrec_prima = nrec_corrente;
+        d.mostrati.clear();
+        d.si_no(istruzioni, ui::risposta_si).file(k.foglio).avviso(k.inizio);
+        {
+            db::Database lettore = db::Database::apri(db_alimenti.percorso());
+            lettore.inizia_transazione();
+            lettore.query("SELECT count(*) FROM dati_class").leggi(0);
+            Importa_alimenti_db();
+        }
+        EXPECT_TRUE(d.finiti());
+        const std::string& box = d.mostrati.back().testo;
+        EXPECT_EQ(box.find(non_registrati) != std::string::npos, k.con_registrazione) << box;
+        EXPECT_TRUE(box.ends_with("\rNessun alimento è stato importato.")) << box;
+        for (const char* t : {"dati_class", "dati_inp", "dati_puri", "dati_calc"}) EXPECT_EQ(righe_db(t), prima) << t;
+        EXPECT_EQ(nrec_corrente, nrec_prima);
+        EXPECT_FALSE(db_alimenti.in_transazione());
+        EXPECT_EQ(foglio_aperto, 0);
+    }
 }
 
 // Every number taken: the user is told and nothing is written.

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "exchange/internet.h"
+#include "platform/net/net.h"
 #include "platform/net/segreti.h"
 #include "scambio_di_prova.h"
 
@@ -65,6 +66,21 @@ TEST_F(Invio, UnRifiutoMostraCodiceETestoDelServerESenzaAvviso) {
             EXPECT_EQ(std::count(comandi.begin(), comandi.end(), "PASS"), 0);
         }
     }
+}
+
+// A server that receives all along, but too slowly to take the file within
+// the overall limit: the box says that the time ran out and that the file
+// on the server may be incomplete, as it is.
+TEST_F(Invio, AlTempoMassimoIlFileSulServerPuoEssereIncompleto) {
+    avvia_ftp(true, true, 20000);
+    scrivi_impostazioni();
+    net::imposta_tempi({10, 10, 10, 3});
+    d.password(chiede_password, std::string(test::password_ftp_prova))
+        .ok("Invio del DataBase utente interrotto allo scadere del tempo massimo di trasferimento: il file sul "
+            "server potrebbe essere incompleto");
+    scrivi_internet("ab");
+    ASSERT_TRUE(fs::exists(arrivato_sul_server()));
+    EXPECT_LT(fs::file_size(arrivato_sul_server()), fs::file_size(cartella_db() / "Analisi.mdb"));
 }
 
 TEST_F(Invio, SenzaIlFileLocaleErroreNominatoENessunCollegamento) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/internet.h"
+#include "platform/file_testo.h"
 #include "platform/net/net.h"
 #include "scambio_di_prova.h"
 
@@ -112,7 +113,7 @@ TEST_F(Ricezione, UnErroreDiScritturaHaIDueBoxELaVersionePrecedenteResta) {
     d.stop("ERRORE: ").avviso("Errore nella sub leggi_internet");
     leggi_internet("ab", 1);
     EXPECT_EQ(test::leggi_file(obiettivo()), vecchio);
-    EXPECT_EQ(test::contenuto_cartella(cartella_db()).count("DB-AB.mdb.scaricato"), 0u);
+    for (const auto& [nome, contenuto] : test::contenuto_cartella(cartella_db())) EXPECT_FALSE(e_file_temporaneo(nome)) << nome;
 }
 
 // A common database larger than the maximum is stopped with a box; the

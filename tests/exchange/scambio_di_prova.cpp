@@ -66,11 +66,12 @@ ScambioDiProva::~ScambioDiProva() {
     prova_ora_scambio = nullptr;
     prova_passo_scambio = nullptr;
     net::imposta_certificati("");
+    net::imposta_tempi({});
     azzera_stato_programma();
 }
 
-void ScambioDiProva::avvia_ftp(bool tls, bool cartelle) {
-    ftp = std::make_unique<ServerFtp>(tls, utente_ftp, password_ftp_prova);
+void ScambioDiProva::avvia_ftp(bool tls, bool cartelle, int byte_al_secondo) {
+    ftp = std::make_unique<ServerFtp>(tls, utente_ftp, password_ftp_prova, byte_al_secondo);
     if (cartelle) fs::create_directories(ftp->radice() / "Mangora" / "DataBase");
     if (tls) net::imposta_certificati(ftp->file_ca());
 }

@@ -2,12 +2,16 @@
 // kept clean of what killed writes leave: a second copy, in a process of
 // its own as a user's is, is refused; a killed copy leaves no lock behind;
 // a compaction whose copy comes out bad leaves the file it compacts; the
-// leftovers of interrupted writes go at start, the user's files stay.
+// leftovers of interrupted writes go at start, while the folder is locked,
+// and the user's files stay.
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <thread>
 
+#include "platform/blocco_file.h"
 #include "platform/db/db.h"
+#include "platform/file_testo.h"
 #include "scenario/programma_scenario.h"
 
 namespace mangora::test {
@@ -17,7 +21,10 @@ namespace fs = std::filesystem;
 
 class CartellaInUso : public Programma {
 protected:
-    ~CartellaInUso() override { db::prova_copia_compattata = nullptr; }
+    ~CartellaInUso() override {
+        db::prova_copia_compattata = nullptr;
+        prova_blocco = nullptr;
+    }
     // The test `AltraCopia.nome` of this executable started in a new
     // process on this folder, not waited for.
     void avvia_copia(QProcess& p, const std::string& nome) {
@@ -28,14 +35,18 @@ protected:
         p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=AltraCopia." + nome)});
         ASSERT_TRUE(p.waitForStarted());
     }
-    // The start-up on a folder that another copy holds: one box, then the
-    // end, before any database is opened.
-    void avvio_rifiutato() {
+    // A fresh run on the folder whose start-up is to show `box` first.
+    void prepara_avvio(const std::string& box) {
         fs::current_path(cartella_programma);
         boxes.reset();
         renderer.emplace();
         boxes.emplace();
-        boxes->avviso("Un'altra copia di Mangora sta già lavorando sulla cartella");
+        boxes->avviso(box);
+    }
+    // The start-up on a folder that another copy holds: one box, then the
+    // end, before any database is opened.
+    void avvio_rifiutato() {
+        prepara_avvio("Un'altra copia di Mangora sta già lavorando sulla cartella");
         EXPECT_THROW(Main(), ui::FineProgramma);
         EXPECT_TRUE(boxes->finiti());
         EXPECT_FALSE(db_alimenti.aperto());
@@ -169,25 +180,61 @@ TEST_F(CartellaInUso, CompattazioneConCopiaGuastaLasciaIlFile) {
     EXPECT_TRUE(byte_di(cartella.file("analisi.bak")) == prima) << "copia .bak diversa";
 }
 
-// At start the program's own leftovers of killed writes go from the
-// program folder and its subfolders; every other file stays.
-TEST_F(CartellaInUso, AvvioTogliGliAvanziDelleScrittureInterrotte) {
-    const std::vector<std::string> avanzi = {"analisi.mdb.tmp123456", "set-KZ.tmp42", "tempor.mdb",
-                                             "tempor.mdb-journal", "database/DB-ABC.mdb.scaricato",
-                                             "database/analisi.mdb.tmp000001"};
-    const std::vector<std::string> altri = {"note.tmp", "analisi.mdb.tmp1234567", "foglio.tmpx1", ".tmp123456",
-                                            "mia.scaricato.txt", "Razioni.r50", "database/appunti.txt",
-                                            "database/vecchi/analisi.mdb.tmp123456"};
-    for (const auto* elenco : {&avanzi, &altri})
-        for (const std::string& f : *elenco) {
-            fs::create_directories(fs::path(cartella.file(f)).parent_path());
-            std::ofstream(cartella.file(f)) << "3 MB di un salvataggio interrotto";
-        }
+// Files in the program folder and its subfolders: what a killed save and a
+// killed download left (the temporary files they write, made here as they
+// make them) and the scratch "tempor.mdb"; and the user's own files, some
+// of them looking like leftovers.
+struct FileDiProva {
+    std::vector<std::string> avanzi;
+    std::vector<std::string> dell_utente;
+};
+FileDiProva crea_file_di_prova(const CartellaProgramma& cartella) {
+    FileDiProva f;
+    f.dell_utente = {"appunti.tmp2024", "foto.tmp1", "razioni/vecchia.r50.tmp7", "database/listino.pdf.scaricato",
+                     "analisi.mdb.tmp123456", "note.tmp", "mia.scaricato.txt", "Razioni.r50", "database/appunti.txt",
+                     ".mangora-tmp-123456", "analisi.mdb.mangora-tmp-12345", "analisi.mdb.mangora-tmp-1234567",
+                     "analisi.mdb.mangora-tmp-12345x", "database/vecchi/analisi.mdb.mangora-tmp-123456"};
+    for (const std::string& n : f.dell_utente) {
+        fs::create_directories(fs::path(cartella.file(n)).parent_path());
+        std::ofstream(cartella.file(n)) << "un file dell'utente";
+    }
+    for (const char* n : {"analisi.mdb", "database/DB-AB.mdb", "razioni/vecchia.r50"}) {
+        const fs::path avanzo = crea_file_temporaneo(cartella.file(n));
+        std::ofstream(avanzo) << "3 MB di un salvataggio interrotto";
+        f.avanzi.push_back(fs::relative(avanzo, cartella.percorso()).string());
+    }
+    f.avanzi.insert(f.avanzi.end(), {"tempor.mdb", "tempor.mdb-journal"});
+    for (const char* n : {"tempor.mdb", "tempor.mdb-journal"}) std::ofstream(cartella.file(n)) << "compattazione";
+    return f;
+}
+
+// At start the program's own leftovers go from the program folder and its
+// subfolders; every other file stays, whatever its name looks like.
+TEST_F(CartellaInUso, AvvioTogliSoloGliAvanziDelProgramma) {
+    const FileDiProva f = crea_file_di_prova(cartella);
     avvia();
     EXPECT_TRUE(boxes->finiti());
-    for (const std::string& f : avanzi) EXPECT_FALSE(fs::exists(cartella.file(f))) << f;
-    for (const std::string& f : altri) EXPECT_TRUE(fs::exists(cartella.file(f))) << f;
+    for (const std::string& n : f.avanzi) EXPECT_FALSE(fs::exists(cartella.file(n))) << n;
+    for (const std::string& n : f.dell_utente) EXPECT_TRUE(fs::exists(cartella.file(n))) << n;
     EXPECT_TRUE(db_alimenti.aperto());
+}
+
+// A writable folder whose file system refuses locks: the user is told that
+// a second copy cannot be detected, the program goes on, and nothing is
+// cleared, since another copy may be writing it.
+TEST_F(CartellaInUso, BloccoRifiutatoLoDiceEVaAvantiSenzaTogliereNulla) {
+    const FileDiProva f = crea_file_di_prova(cartella);
+    prova_blocco = [](const std::string&) { return ENOLCK; };
+    prepara_avvio("Impossibile bloccare la cartella del programma\r" + cartella_programma +
+                  "\rUn'altra copia di Mangora aperta sulla stessa cartella non potrà essere rilevata.");
+    Main();
+    aspetta();
+    EXPECT_TRUE(boxes->finiti());
+    EXPECT_EQ(boxes->mostrati.front().titolo, "Avvertimento");
+    for (const auto* elenco : {&f.avanzi, &f.dell_utente})
+        for (const std::string& n : *elenco) EXPECT_TRUE(fs::exists(cartella.file(n))) << n;
+    EXPECT_TRUE(db_alimenti.aperto());
+    EXPECT_EQ(MDIalimenti.Label2.Caption(), "DB attivo : " + cartella_programma + "analisi.mdb");
 }
 
 }  // namespace

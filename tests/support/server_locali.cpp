@@ -97,12 +97,14 @@ CartellaTemporanea::~CartellaTemporanea() {
     fs::remove_all(percorso_, ec);
 }
 
-ServerFtp::ServerFtp(bool tls, const std::string& utente, const std::string& password) {
+ServerFtp::ServerFtp(bool tls, const std::string& utente, const std::string& password, int byte_al_secondo) {
     fs::create_directories(radice());
     fs::create_directories(cartella_.percorso() / "cert");
     const std::string log = (cartella_.percorso() / "comandi.log").string();
-    processo_ = tls ? std::make_unique<ProcessoServer>(std::vector<std::string>{
-                          "ftps", radice().string(), utente, password, (cartella_.percorso() / "cert").string(), log})
+    processo_ = tls ? std::make_unique<ProcessoServer>(
+                          std::vector<std::string>{"ftps", radice().string(), utente, password,
+                                                   (cartella_.percorso() / "cert").string(), log,
+                                                   std::to_string(byte_al_secondo)})
                     : std::make_unique<ProcessoServer>(
                           std::vector<std::string>{"ftp", radice().string(), utente, password, log});
 }

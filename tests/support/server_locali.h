@@ -43,10 +43,11 @@ private:
 // An FTP server with one account whose start folder is `radice()`: with TLS
 // required ("ftps", its certificate made by a test authority, `file_ca()`)
 // or plain ("ftp", no TLS offered). `comandi()` lists the FTP commands it
-// received, names only.
+// received, names only. With `byte_al_secondo` (TLS only) it receives
+// uploads no faster than that.
 class ServerFtp {
 public:
-    ServerFtp(bool tls, const std::string& utente, const std::string& password);
+    ServerFtp(bool tls, const std::string& utente, const std::string& password, int byte_al_secondo = 0);
     std::filesystem::path radice() const { return cartella_.percorso() / "radice"; }
     std::string file_ca() const { return (cartella_.percorso() / "cert" / "ca.pem").string(); }
     std::string server() const { return "127.0.0.1:" + std::to_string(processo_->porta()); }

@@ -77,10 +77,10 @@ def certificati(cartella):
     return percorso
 
 
-def ftp(root, utente, password, log, certificato=None):
+def ftp(root, utente, password, log, certificato=None, byte_al_secondo=0):
     import logging
     from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+    from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler, TLS_DTPHandler, TLS_FTPHandler
     from pyftpdlib.servers import FTPServer
 
     logging.disable(logging.CRITICAL)
@@ -108,6 +108,12 @@ def ftp(root, utente, password, log, certificato=None):
         Gestore.certfile = certificato
         Gestore.tls_control_required = True
         Gestore.tls_data_required = True
+    if byte_al_secondo:
+        # Uploads received no faster than that: slow past a short time limit.
+        class DatiLenti(Gestore.dtp_handler, ThrottledDTPHandler):
+            read_limit = byte_al_secondo
+
+        Gestore.dtp_handler = DatiLenti
     server = FTPServer(("127.0.0.1", 0), Gestore)
     annuncia(server.socket.getsockname()[1])
     server.serve_forever()
@@ -201,8 +207,8 @@ def main():
     fine_con_il_test()
     tipo, argomenti = sys.argv[1], sys.argv[2:]
     if tipo == "ftps":
-        root, utente, password, certdir, log = argomenti
-        ftp(root, utente, password, log, certificati(certdir))
+        root, utente, password, certdir, log, byte_al_secondo = argomenti
+        ftp(root, utente, password, log, certificati(certdir), int(byte_al_secondo))
     elif tipo == "ftp":
         root, utente, password, log = argomenti
         ftp(root, utente, password, log)

@@ -40,6 +40,10 @@ struct Esito {
     bool annullato = false;
     // The download was larger than the maximum: stopped, nothing kept.
     bool troppo_grande = false;
+    // The transfer had not ended within the overall limit (TempiAttesa::totale)
+    // and was stopped, the server answering or not: a download left
+    // nothing, an upload may have left part of the file on the server.
+    bool tempo_scaduto = false;
 };
 
 struct AccountFtp {

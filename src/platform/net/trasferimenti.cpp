@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -179,7 +180,17 @@ Esito trasferisci(const Impostazioni& imp, const std::function<void(CURL*)>& opz
         curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, leggi_riga);
         curl_easy_setopt(h, CURLOPT_HEADERDATA, &risposta);
         opzioni(h);
-        e = esito(curl_easy_perform(h), risposta);
+        const auto inizio = std::chrono::steady_clock::now();
+        const CURLcode rc = curl_easy_perform(h);
+        e = esito(rc, risposta);
+        // The library gives one code for every limit of time: the overall
+        // one is told by the time taken, since a server that keeps answering
+        // reaches it too. The library's clock may end it a trifle before ours
+        // says the limit is up.
+        e.tempo_scaduto = rc == CURLE_OPERATION_TIMEDOUT &&
+                          std::chrono::steady_clock::now() - inizio >=
+                              std::chrono::seconds(imp.tempi.totale) - std::chrono::milliseconds(100);
+        if (e.tempo_scaduto) e.testo = "Tempo massimo del trasferimento scaduto";
         e.annullato = !e.riuscito && annullato;
         if (e.annullato) e.testo = "Trasferimento annullato";
     });

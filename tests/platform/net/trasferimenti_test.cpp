@@ -152,6 +152,7 @@ TEST_F(Trasferimenti, UnServerCheNonRispondeOChiusoFallisceSenzaAttesaInfinita) 
     EXPECT_FALSE(e.riuscito);
     EXPECT_EQ(e.codice, 28);  // the library's time-out
     EXPECT_FALSE(e.testo.empty());
+    EXPECT_FALSE(e.tempo_scaduto);  // a silent server, not the overall limit
     e = net::scarica_http("http://" + fermo + "/x", (locale.percorso() / "y").string());
     EXPECT_FALSE(e.riuscito);
     EXPECT_EQ(e.codice, 28);
@@ -172,7 +173,7 @@ TEST_F(Trasferimenti, UnServerCheNonRispondeOChiusoFallisceSenzaAttesaInfinita) 
 // limit: the overall limit ends the transfer, and nothing is left.
 TEST_F(Trasferimenti, UnServerCheGocciolaFinisceAlLimiteComplessivo) {
     test::ServerGocciola gocciola;
-    net::imposta_tempi({2, 2, 2, 3});
+    net::imposta_tempi({10, 10, 10, 3});
     const fs::path dest = locale.percorso() / "y";
     const auto inizio = std::chrono::steady_clock::now();
     net::Esito e = net::scarica_http(gocciola.indirizzo() + "/DB.MDB", dest.string());
@@ -180,6 +181,8 @@ TEST_F(Trasferimenti, UnServerCheGocciolaFinisceAlLimiteComplessivo) {
     EXPECT_FALSE(e.riuscito);
     EXPECT_EQ(e.codice, 28);
     EXPECT_FALSE(e.annullato);
+    EXPECT_TRUE(e.tempo_scaduto);
+    EXPECT_EQ(e.testo, "Tempo massimo del trasferimento scaduto");
     EXPECT_LT(durata, std::chrono::seconds(10));
     EXPECT_FALSE(fs::exists(dest));
 }
