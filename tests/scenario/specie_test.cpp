@@ -290,5 +290,50 @@ TEST_F(Specie, GruppiDiAltreSpecieNelSetDaLatte) {
     EXPECT_TRUE(boxes->finiti());
 }
 
+// "Nuovo fabb." on the panel after another species is chosen in the top
+// strip: the new group is of the species whose categories the list
+// offered, with that species' requirements, whatever the species of the
+// group active before.
+TEST_F(Specie, NuovoFabbisognoDellaSpecieScelta) {
+    FormMDIalimenti& m = MDIalimenti;
+    nuova_razione_con({"1"});
+    if (HasFatalFailure()) return;
+    struct Caso {
+        const char* specie;
+        const char* categoria;
+        const char* gruppo;
+        double (*ss)();  // the dry matter its species' model gives, where the test knows it
+    };
+    const Caso casi[] = {{"OVINI", "3 - Pecore in lattazione", "Pecore latte", ss_pecora},
+                         {"SUINI", "3 - Suini in accrescimento", "Suini", nullptr}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.specie);
+        scegli(m.Combo3, indice_di(m.Combo3, c.specie));
+        premi(m.Option1);  // "Fabbisogni"
+        ASSERT_EQ(m.Command1.Caption(), "Nuovo fabb.");
+        premi(m.Command1);
+        ASSERT_EQ(sottostato, 1);
+        boxes->input_box("Digita il nome del nuovo gruppo", std::string(c.gruppo));
+        scegli(m.Combo1, indice_di(m.Combo1, c.categoria));
+        ASSERT_TRUE(boxes->finiti());
+        ASSERT_EQ(modo_lavoro, 8);
+        EXPECT_EQ(nome_gruppo_attivo, c.gruppo);
+        // The group as stored, in the requirements.
+        voce("Edita_fabbisogni")->trigger();
+        aspetta();
+        ASSERT_EQ(modo_lavoro, 5);
+        EXPECT_EQ(nome_gruppo_attivo, c.gruppo);
+        EXPECT_EQ(specie_attiva, c.specie);
+        EXPECT_EQ(m.Combo3.Text(), c.specie);
+        EXPECT_EQ(testi_masc[1][2], c.categoria);
+        if (c.ss) {
+            EXPECT_NEAR(valori_masc[3][pos_par_raz[1]], c.ss(), 0.002);
+        }
+        premi(m.Command5);  // "CHIUDI Fabbisogni"
+        ASSERT_EQ(modo_lavoro, 8);
+        EXPECT_TRUE(boxes->finiti());
+    }
+}
+
 }  // namespace
 }  // namespace mangora::test
