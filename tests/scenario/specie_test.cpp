@@ -290,6 +290,33 @@ TEST_F(Specie, GruppiDiAltreSpecieNelSetDaLatte) {
     EXPECT_TRUE(boxes->finiti());
 }
 
+// A new group of ewes whose milk the model estimates, on the shipped
+// defaults: the characteristics' mask shows the milk the model used, a
+// plausible yield, and no requirement is negative.
+TEST_F(Specie, PecoreConLatteStimato) {
+    FormMDIalimenti& m = MDIalimenti;
+    nuova_razione("Vacche");
+    if (HasFatalFailure()) return;
+    boxes->input_box("Digita il nome del gruppo", std::string("Pecore"));
+    voce("aggiungi_gruppo_r")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    scegli(m.Combo3, indice_di(m.Combo3, "OVINI"));
+    FormMostra1& gruppo = finestre_maschera(1);
+    ASSERT_TRUE(gruppo.Combo1.Visible());
+    scegli(gruppo.Combo1, indice_di(gruppo.Combo1, "2 - Pecore in lattazione (stima)"));
+    ASSERT_EQ(testi_masc[1][2], "2 - Pecore in lattazione (stima)");
+    ASSERT_EQ(prima_voce_maschera[2], 1);
+    const double latte = N(campo_latte);
+    EXPECT_GE(latte, 1);
+    EXPECT_LE(latte, 1.5);
+    EXPECT_NEAR(numero(txt_maschera[2][campo_latte].Text()), latte, 0.005) << lab_maschera[2][campo_latte].Caption();
+    EXPECT_NEAR(valori_masc[3][pos_par_raz[1]], ss_pecora(), 0.002);
+    for (int r = 1; r <= n_param_raz; ++r) EXPECT_GE(valori_masc[3][r], 0) << r;
+    foto("scenario_8_pecore_stima.png");
+    EXPECT_TRUE(boxes->finiti());
+}
+
 // "Nuovo fabb." on the panel after another species is chosen in the top
 // strip: the new group is of the species whose categories the list
 // offered, with that species' requirements, whatever the species of the
