@@ -87,6 +87,7 @@ void passi_ricerca() {
 void passi_gruppo() {
     FormMDIalimenti& m = MDIalimenti;
     const std::string categoria = m.Combo1.Text();
+    const std::string specie = specie_attiva;  // whose categories the list offered
     puntatore(ui::vbDefault);
     if (categoria.empty() || !std::isdigit(static_cast<unsigned char>(categoria[0]))) return;
     const int s = sottostato;
@@ -109,6 +110,9 @@ void passi_gruppo() {
         if (modo_formula == 0) m.Edita_fabbisogni.Click();
     } else {
         m.Edita_fabbisogni.Click();
+        // Opening the requirements brings back the active group's species:
+        // the category chosen is one of the species the list offered.
+        attiva_specie(specie);
     }
     if (s == 1) Mdi_duplica_gruppo(nome_nuovo_gruppo, 0);
     masc_attiva = 1;

@@ -618,11 +618,14 @@ void FormMostra1::GroupPush3D2_Click() {
 }
 
 // The computed requirements' version 1 (down) or 2 (up) into the mask, the
-// row names in its units. A formula's typed requirements are its version 1.
+// row names in its units. What the mask showed, values typed into it
+// included, first goes back to the version it showed: a formula's typed
+// requirements are both its versions.
 void FormMostra1::versione_fabbisogni() {
     const int k = GroupPush3D1.Value() ? 1 : 2;
     for (int i = 1; i <= n_param_raz; ++i) {
-        if (modo_formula == 1) fabb_alternativi[1][i] = valori_masc[3][i];
+        if (modo_formula == 1) fabb_alternativi[1][i] = fabb_alternativi[2][i] = valori_masc[3][i];
+        else fabb_alternativi[3 - k][i] = valori_masc[3][i];
         valori_masc[3][i] = singola(fabb_alternativi[k][i]);
     }
     const std::int16_t attiva = masc_attiva;

@@ -31,6 +31,15 @@ bool maschera_calcolata(int m) {
         if (masc_calcolati[k] == m - n_masc_nomi) return true;
     return false;
 }
+
+// Mode 5: a requirement model may rewrite characteristics it reads (a
+// ewe's milk estimated from another item); their mask shows what it used,
+// but on a row whose typing is still open.
+void mostra_caratteristiche() {
+    const int m = n_masc_nomi + 1;
+    for (int r = 1, i = prima_voce_maschera[m]; r <= righe_masc && i <= n_voci_maschera[m]; ++r, ++i)
+        if (valore_modificato == 0 || masc_attiva != m || riga_maschera != r) mostra_numero(m, r, valore_in_riga(m, r));
+}
 }  // namespace
 
 void dispcalcolati(int modo) {
@@ -43,6 +52,7 @@ void dispcalcolati(int modo) {
         if (modo != 2) {
             if (modo_lavoro == 5) {
                 if (aggancio_calcola_gruppo) aggancio_calcola_gruppo();
+                mostra_caratteristiche();
             } else {
                 calcola();
                 formule_esterne_alimenti(0);

@@ -166,18 +166,21 @@ bool aggiungi_gruppo() {
 void setta_specie() {
     proteggi("setta_specie", [] {
         if (tab_gruppi.numero_campi() < 4) return;
-        const std::string specie = tab_gruppi(3).testo_o_vuoto();
+        std::string specie = tab_gruppi(3).testo_o_vuoto();
         if (specie.empty()) {
-            specie_attiva = "BOVINI";
+            specie = "BOVINI";
             tab_gruppi.edit();
-            tab_gruppi(3) = specie_attiva;
+            tab_gruppi(3) = specie;
             tab_gruppi.update();
-        } else {
-            specie_attiva = specie;
         }
-        if (specie_attiva != specie_configurata) Apri_conf_specie();
-        MDIalimenti.Combo3.Text(specie_attiva);
+        attiva_specie(specie);
     });
+}
+
+void attiva_specie(const std::string& specie) {
+    specie_attiva = specie;
+    if (specie_attiva != specie_configurata) Apri_conf_specie();
+    MDIalimenti.Combo3.Text(specie_attiva);
 }
 
 void riempi_combo1_categorie() {

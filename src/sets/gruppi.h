@@ -45,6 +45,8 @@ bool nome_gruppo_occupato(const std::string& nome);
 bool aggiungi_gruppo();
 // The species of the current group record becomes the active species.
 void setta_specie();
+// `specie` becomes the active species, configured and shown in the top strip.
+void attiva_specie(const std::string& specie);
 // Fills the category list MDIalimenti.Combo1 from the requirement table of
 // the active species.
 void riempi_combo1_categorie();

@@ -9,7 +9,39 @@ namespace mangora::test {
 namespace {
 
 // A fresh copy of the shipped folder, the suite of this file.
-class Digitazione : public Scenario {};
+class Digitazione : public Scenario {
+protected:
+    // The row of mask 4 that shows the requirement of parameter `nome`.
+    static int riga_fabbisogno(const std::string& nome) {
+        for (int r = 1; r <= righe_masc; ++r)
+            if (lab_maschera[4][r].Caption().starts_with(nome + " ")) return r;
+        ADD_FAILURE() << nome;
+        return 1;
+    }
+    // Dry matter 20 kg and crude protein 16 % of it typed into mask 4, its
+    // version button then pressed twice: the mask shows and holds what was
+    // typed. The crude protein's stored value, in grams.
+    float digitati_e_due_cambi_di_versione() {
+        FormMostra1& f = finestre_maschera(4);
+        EXPECT_FALSE(f.GroupPush3D1.Value());
+        const int pg = riga_fabbisogno("PG");
+        digita(4, 1, "20");
+        digita(4, pg, "16");
+        const int voce = prima_voce_maschera[4] + pg - 1;
+        EXPECT_FLOAT_EQ(valori_masc[3][1], 20);
+        const float proteina = valori_masc[3][voce];
+        EXPECT_NEAR(proteina, 3200, 0.01);
+        for (int volte = 0; volte < 2; ++volte) {
+            attiva(f);
+            premi(f.GroupPush3D1);
+        }
+        EXPECT_FALSE(f.GroupPush3D1.Value());
+        EXPECT_FLOAT_EQ(valori_masc[3][1], 20);
+        EXPECT_FLOAT_EQ(valori_masc[3][voce], proteina);
+        EXPECT_NEAR(numero(txt_maschera[4][pg].Text()), 16, 1e-3);
+        return proteina;
+    }
+};
 
 // A shipped feed's stored value of a parameter kind (2 input, 3 pure, 4 calculated).
 double valore_in_database(int tipo, int nrec, int campo) {
@@ -73,6 +105,50 @@ TEST_F(Digitazione, LaVersioneDeiFabbisogniCambiaValoriENomi) {
     premi(f.GroupPush3D1);
     EXPECT_EQ(lab_maschera[4][pg].Caption(), nome_concentrazione);
     EXPECT_FLOAT_EQ(valori_masc[3][voce], static_cast<float>(v2));
+    EXPECT_TRUE(boxes->finiti());
+}
+
+// A new formula's targets typed into mask 4 outlive its version button,
+// and closing and opening the targets again.
+TEST_F(Digitazione, IVincoliDellaFormulaRestanoAlCambioDiVersione) {
+    boxes->ok_annulla("Sicuro di voler iniziare una nuova formula?", ui::risposta_ok)
+        .input_box("nome del nuovo gruppo", std::string("Nucleo"));
+    premi(Internet.Command3);  // "Nuova formula"
+    ASSERT_TRUE(boxes->finiti());
+    ASSERT_EQ(modo_formula, 1);
+    // A raw material, typed by its record number in the search window.
+    voce("Aggiungi_alimenti_db_f")->trigger();
+    aspetta();
+    ASSERT_TRUE(Ricerca.Visible());
+    Ricerca.Text1.SetFocus();
+    aspetta();
+    ui::SendKeys("23{ENTER}");
+    aspetta();
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(n_alimenti, 1);
+    voce("edita_vincoli")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    const float proteina = digitati_e_due_cambi_di_versione();
+    foto("digitazione_vincoli_formula.png");
+    premi(MDIalimenti.Command5);  // "CHIUDI Fabbisogni"
+    ASSERT_EQ(modo_lavoro, 8);
+    voce("edita_vincoli")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    EXPECT_FLOAT_EQ(valori_masc[3][1], 20);
+    EXPECT_FLOAT_EQ(valori_masc[3][prima_voce_maschera[4] + riga_fabbisogno("PG") - 1], proteina);
+    EXPECT_TRUE(boxes->finiti());
+}
+
+// A ration group's requirements typed into mask 4 outlive its version button.
+TEST_F(Digitazione, IFabbisogniDelGruppoRestanoAlCambioDiVersione) {
+    nuova_razione();
+    if (HasFatalFailure()) return;
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    digitati_e_due_cambi_di_versione();
     EXPECT_TRUE(boxes->finiti());
 }
 

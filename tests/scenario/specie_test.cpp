@@ -290,5 +290,77 @@ TEST_F(Specie, GruppiDiAltreSpecieNelSetDaLatte) {
     EXPECT_TRUE(boxes->finiti());
 }
 
+// A new group of ewes whose milk the model estimates, on the shipped
+// defaults: the characteristics' mask shows the milk the model used, a
+// plausible yield, and no requirement is negative.
+TEST_F(Specie, PecoreConLatteStimato) {
+    FormMDIalimenti& m = MDIalimenti;
+    nuova_razione("Vacche");
+    if (HasFatalFailure()) return;
+    boxes->input_box("Digita il nome del gruppo", std::string("Pecore"));
+    voce("aggiungi_gruppo_r")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    scegli(m.Combo3, indice_di(m.Combo3, "OVINI"));
+    FormMostra1& gruppo = finestre_maschera(1);
+    ASSERT_TRUE(gruppo.Combo1.Visible());
+    scegli(gruppo.Combo1, indice_di(gruppo.Combo1, "2 - Pecore in lattazione (stima)"));
+    ASSERT_EQ(testi_masc[1][2], "2 - Pecore in lattazione (stima)");
+    ASSERT_EQ(prima_voce_maschera[2], 1);
+    const double latte = N(campo_latte);
+    EXPECT_GE(latte, 1);
+    EXPECT_LE(latte, 1.5);
+    EXPECT_NEAR(numero(txt_maschera[2][campo_latte].Text()), latte, 0.005) << lab_maschera[2][campo_latte].Caption();
+    EXPECT_NEAR(valori_masc[3][pos_par_raz[1]], ss_pecora(), 0.002);
+    for (int r = 1; r <= n_param_raz; ++r) EXPECT_GE(valori_masc[3][r], 0) << r;
+    foto("scenario_8_pecore_stima.png");
+    EXPECT_TRUE(boxes->finiti());
+}
+
+// "Nuovo fabb." on the panel after another species is chosen in the top
+// strip: the new group is of the species whose categories the list
+// offered, with that species' requirements, whatever the species of the
+// group active before.
+TEST_F(Specie, NuovoFabbisognoDellaSpecieScelta) {
+    FormMDIalimenti& m = MDIalimenti;
+    nuova_razione_con({"1"});
+    if (HasFatalFailure()) return;
+    struct Caso {
+        const char* specie;
+        const char* categoria;
+        const char* gruppo;
+        double (*ss)();  // the dry matter its species' model gives, where the test knows it
+    };
+    const Caso casi[] = {{"OVINI", "3 - Pecore in lattazione", "Pecore latte", ss_pecora},
+                         {"SUINI", "3 - Suini in accrescimento", "Suini", nullptr}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.specie);
+        scegli(m.Combo3, indice_di(m.Combo3, c.specie));
+        premi(m.Option1);  // "Fabbisogni"
+        ASSERT_EQ(m.Command1.Caption(), "Nuovo fabb.");
+        premi(m.Command1);
+        ASSERT_EQ(sottostato, 1);
+        boxes->input_box("Digita il nome del nuovo gruppo", std::string(c.gruppo));
+        scegli(m.Combo1, indice_di(m.Combo1, c.categoria));
+        ASSERT_TRUE(boxes->finiti());
+        ASSERT_EQ(modo_lavoro, 8);
+        EXPECT_EQ(nome_gruppo_attivo, c.gruppo);
+        // The group as stored, in the requirements.
+        voce("Edita_fabbisogni")->trigger();
+        aspetta();
+        ASSERT_EQ(modo_lavoro, 5);
+        EXPECT_EQ(nome_gruppo_attivo, c.gruppo);
+        EXPECT_EQ(specie_attiva, c.specie);
+        EXPECT_EQ(m.Combo3.Text(), c.specie);
+        EXPECT_EQ(testi_masc[1][2], c.categoria);
+        if (c.ss) {
+            EXPECT_NEAR(valori_masc[3][pos_par_raz[1]], c.ss(), 0.002);
+        }
+        premi(m.Command5);  // "CHIUDI Fabbisogni"
+        ASSERT_EQ(modo_lavoro, 8);
+        EXPECT_TRUE(boxes->finiti());
+    }
+}
+
 }  // namespace
 }  // namespace mangora::test

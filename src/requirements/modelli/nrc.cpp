@@ -1,5 +1,7 @@
 // NRC relations of cattle: lactation energy of cows (NRC dairy), metabolizable
 // protein, heifer growth and the intake discount of TDN (NRC 2001).
+#include <algorithm>
+
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "engine/stato.h"
@@ -69,7 +71,10 @@ ProteinaMetabolizzabile proteina_nrc(const ProteineNrc& p, double ss, double tdn
     const double pm = fecale + p.pm_mantenimento + p.proteina_latte / 0.67 + p.pm_variazione_peso +
                       p.pn_gravidanza / 0.33 + p.pm_crescita;
     const double pn = p.pn_mantenimento + p.proteina_latte + p.pm_variazione_peso + p.pn_gravidanza + p.pn_crescita;
-    return {pm, pn, 152.94 * tdn, dividi(pm - 0.64 * 130 * tdn - 0.67 * p.pm_endogena, divisore_rup)};
+    // Bacterial protein beyond the need leaves no by-pass protein to
+    // supply: none, never a negative amount.
+    const double rup = dividi(pm - 0.64 * 130 * tdn - 0.67 * p.pm_endogena, divisore_rup);
+    return {pm, pn, 152.94 * tdn, std::max(rup, 0.0)};
 }
 
 }  // namespace
