@@ -4,6 +4,7 @@
 // mixes, the ration calculation with its indicator grid, the activation of
 // the ration workspace and the 'ad hoc' concentrate. Everything works on the
 // shared state of engine/stato.h.
+#include <array>
 #include <string>
 
 namespace mangora {
@@ -18,6 +19,10 @@ void range_minmax();
 // (0 theoretical, 1 minimum, 2 maximum, 3 totals; −1 from the view buttons,
 // written back).
 void fabb_raz(int mix, int& tipo);
+// The stored requirements of the active group's `mix` in kind `tipo`, as
+// fabb_raz loads them, leaving the loaded ones alone: positions not of a
+// stored kind keep their loaded value; a missing row raises an error.
+std::array<float, 211> fabbisogni_memorizzati(int mix, int tipo);
 
 // The ration calculation: supplies, totals, mixes, base ration, caption,
 // models and indicator grid.
