@@ -133,6 +133,44 @@ TEST_F(Modelli, LattePermessoControIFabbisogniDelGruppo) {
     }
 }
 
+// The net protein's supply, which no model computes, and the metabolizable
+// protein's while no model is on: their rows show the requirement but no
+// supply, no delta and no deficit bar, whichever model is on; the rows
+// whose supply the feeds or the model gave show all of it.
+TEST_F(Modelli, ApportiCheNessunModelloCalcola) {
+    razione_da_latte();
+    quantita({{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.GroupPush3D12);  // "Rz"
+    struct Acceso {
+        const char* nome;
+        ui::SSRibbon* interruttore;
+    };
+    for (const Acceso& m : {Acceso{"nessun modello", nullptr}, Acceso{"NRC", &grafico.SSRibbon2},
+                            Acceso{"CNCPS", &grafico.GroupPush3D13}}) {
+        SCOPED_TRACE(m.nome);
+        if (m.interruttore) premi(*m.interruttore);
+        ASSERT_TRUE(!m.interruttore || m.interruttore->Value());
+        ASSERT_TRUE(boxes->finiti());
+        for (int codice : {188, 187, 2}) {
+            SCOPED_TRACE(codice);
+            const int i = riga_del_codice(codice);
+            ASSERT_GT(i, 0);
+            EXPECT_GT(numero(txt_grafico[i].Text()), 0);  // the requirement
+            const std::string apporto = Trim(lab_grafico[30 + i].Caption()), delta = Trim(lab_grafico[60 + i].Caption());
+            if (codice == 188 || (codice == 187 && !m.interruttore)) {
+                EXPECT_EQ(apporto, "");
+                EXPECT_EQ(delta, "");
+                EXPECT_EQ(gauge_grafico[i].Value(), 0);
+            } else {
+                EXPECT_GT(numero(apporto), 0);
+                EXPECT_NE(numero(delta), 0);
+            }
+            if (codice == 188 && !m.interruttore) foto("scenario_3_proteina_netta.png");
+        }
+    }
+}
+
 // The score with neither model on: the metabolizable protein that no model
 // computed is left out, as if its parameter were absent; with CNCPS on it
 // counts again.

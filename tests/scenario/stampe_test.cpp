@@ -118,6 +118,59 @@ TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
     }
 }
 
+// The words of the parameter table's row of ration code `codice`, the
+// line whose first word is the parameter's short name.
+std::vector<std::string> riga_parametro(const std::string& testo, int codice) {
+    const std::string sigla = Trim(nome_breve_par[tipo_par_raz[pos_par_raz[codice]]][slot_par_raz[pos_par_raz[codice]]]);
+    std::istringstream righe(testo);
+    for (std::string riga; std::getline(righe, riga);) {
+        std::istringstream r(riga);
+        std::vector<std::string> parole{std::istream_iterator<std::string>(r), {}};
+        if (!parole.empty() && parole[0] == sigla) return parole;
+    }
+    ADD_FAILURE() << sigla << "\n" << testo;
+    return {};
+}
+
+// The printed numbers among a row's words.
+std::vector<double> numeri(const std::vector<std::string>& parole) {
+    std::vector<double> v;
+    for (const std::string& p : parole) {
+        double x = 0;
+        if (leggi_numero_raggruppato(p, x)) v.push_back(x);
+    }
+    return v;
+}
+
+// The net protein, whose supply no model computes, on the ration's report:
+// its requirements, and neither a supply nor a delta nor a coverage
+// measured from it; with CNCPS too. The crude protein prints them all.
+TEST_F(Stampe, ApportoCheNessunModelloCalcola) {
+    razione_da_latte();
+    quantita({{"SOIA-FE44", "3"}, {"MAIS-GR", "6"}, {"MEDICA-FI2", "4"}, {"MAIS-IN", "25"}});
+    if (HasFatalFailure()) return;
+    auto stampata = [&](const char* nome, bool cncps) {
+        SCOPED_TRACE(nome);
+        const std::string estesa = stampa(nome, dalla_finestra("Stampa_razioneestesa"), [&] {
+            if (cncps) boxes->si_no("tabella 'vis1'", ui::risposta_no);
+            boxes->si_no("tabella 'vis2'", ui::risposta_no);
+        });
+        // The shipped print fields: two requirements and four figures of the supply.
+        ASSERT_EQ(n_campi_stampa, 6);
+        EXPECT_EQ(numeri(riga_parametro(estesa, 2)).size(), 6u) << estesa;
+        const std::vector<double> pn = numeri(riga_parametro(estesa, 188));
+        ASSERT_EQ(pn.size(), 2u) << estesa;
+        EXPECT_GT(pn[0], 500);  // g per head and day
+        EXPECT_GT(pn[1], 1);    // per kg of dry matter
+    };
+    stampata("scenario_8_proteina_netta.pdf", false);
+    premi(grafico.GroupPush3D12);  // "Rz"
+    premi(grafico.GroupPush3D13);  // CNCPS
+    ASSERT_TRUE(grafico.GroupPush3D13.Value());
+    ASSERT_TRUE(boxes->finiti());
+    stampata("scenario_8_proteina_netta_cncps.pdf", true);
+}
+
 // A formula of five raw materials in percent: its extended report.
 TEST_F(Stampe, FormulaEstesa) {
     FormMDIalimenti& m = MDIalimenti;
