@@ -83,8 +83,21 @@ TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
         ASSERT_GE(parole.size(), 7u) << nomi[r - 1] << "\n" << estesa;
         EXPECT_EQ(parole[parole.size() - 6], in_locale(Format(kg_tq[ordine_vis[r]], 2))) << nomi[r - 1];
     }
-    for (const char* testo : {"Razione con mix", "Apporto", "Fabbis.", "Delta", "Copert."})
+    for (const char* testo : {"Razione con mix", "Apporto", "Delta", "Copert."})
         EXPECT_NE(estesa.find(testo), std::string::npos) << testo << "\n" << estesa;
+    // The total requirement is the model's, the one per kg of dry matter
+    // follows the diet's composition: two requirements, and the headings
+    // say which column shows which.
+    {
+        const std::size_t parametri = estesa.find("Parametri");
+        ASSERT_NE(parametri, std::string::npos) << estesa;
+        const std::size_t fine = estesa.rfind('\n', parametri);
+        const std::string sopra = estesa.substr(estesa.rfind('\n', fine - 1) + 1, fine - estesa.rfind('\n', fine - 1) - 1);
+        std::istringstream in(sopra);
+        const std::vector<std::string> titoli{std::istream_iterator<std::string>(in), {}};
+        EXPECT_EQ(titoli, (std::vector<std::string>{"Apporto", "Fabb.mod.", "Delta", "Copert.", "Apporto", "Fabb.comp."}))
+            << sopra;
+    }
 
     const std::string sintetica = stampa("scenario_8_razione_sintetica.pdf", dalla_finestra("stampa_sintetica"), [&] {
         boxes->si_no("dati degli animali", ui::risposta_si).si_no("tabella 'vis2'", ui::risposta_no);
