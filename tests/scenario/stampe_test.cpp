@@ -184,6 +184,39 @@ TEST_F(Stampe, ApportoCheNessunModelloCalcola) {
     stampata("scenario_8_proteina_netta_cncps.pdf", true);
 }
 
+// CNCPS's results table ('vis1') printed after the ration's parameter
+// table, as the window showed it, in a print font larger than the shipped
+// one: every text inside its column.
+TEST_F(Stampe, RisultatiCNCPS) {
+    boxes->carattere(std::optional<ui::Carattere>({"DejaVu Sans", 10, false, false}));
+    voce("Font_stampa")->trigger();
+    aspetta();
+    ASSERT_TRUE(boxes->finiti());
+    razione_da_latte();
+    quantita({{"SOIA-FE44", "3"}, {"MAIS-GR", "6"}, {"MEDICA-FI2", "4"}, {"MAIS-IN", "25"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.GroupPush3D12);  // "Rz"
+    premi(grafico.GroupPush3D13);  // CNCPS
+    ASSERT_TRUE(grafico.GroupPush3D13.Value());
+    ASSERT_TRUE(boxes->finiti());
+    // Texts compared word by word, as the page lays them out.
+    auto parole = [](const std::string& t) {
+        std::istringstream in(t);
+        std::string unite;
+        for (std::string p; in >> p;) unite += p + " ";
+        return unite;
+    };
+    std::vector<std::string> mostrati;
+    for (int r = 0; r <= riga_max_griglia; ++r)
+        for (int c = 0; c < grafico.Grid1.Cols(); ++c)
+            if (!Trim(grafico.Grid1.TextMatrix(r, c)).empty()) mostrati.push_back(parole(grafico.Grid1.TextMatrix(r, c)));
+    ASSERT_GT(mostrati.size(), 40u);
+    const std::string estesa = parole(stampa("scenario_8_risultati_cncps.pdf", dalla_finestra("Stampa_razioneestesa"), [&] {
+        boxes->si_no("tabella 'vis1'", ui::risposta_si).si_no("tabella 'vis2'", ui::risposta_no);
+    }));
+    for (const std::string& t : mostrati) EXPECT_NE(estesa.find(t), std::string::npos) << t;
+}
+
 // A formula of five raw materials in percent: its extended report.
 TEST_F(Stampe, FormulaEstesa) {
     FormMDIalimenti& m = MDIalimenti;
