@@ -143,6 +143,8 @@ void calcola() {
 
 void Calcola_raz() { proteggi("Calcola_raz", calcola); }
 
-bool apporto_senza_modello(int codice) { return codice == 187 && modello_calcolato == Modello::nessuno; }
+bool apporto_senza_modello(int codice) {
+    return codice == codice_proteina_netta || (codice == 187 && modello_calcolato == Modello::nessuno);
+}
 
 }  // namespace mangora

@@ -59,9 +59,9 @@ void leggi_gruppo() {
     }
 }
 
-// The stored requirements of `mix` and kind `tipo`; positions not of a
-// loaded kind keep their value, as does the whole array when a row is missing.
-void leggi_fabbisogni(int mix, int tipo) {
+}  // namespace
+
+std::array<float, 211> fabbisogni_memorizzati(int mix, int tipo) {
     std::array<float, 211> nuovi = fabbisogni_attivi;
     const int chiave = miscela_fabcalc(mix, tipo);
     for (auto [f, genere] : {std::pair{1, 2}, std::pair{2, 4}}) {
@@ -82,17 +82,15 @@ void leggi_fabbisogni(int mix, int tipo) {
         }
     }
     if (nuovi[1] == 0) nuovi[1] = 100;
-    fabbisogni_attivi = nuovi;
+    return nuovi;
 }
-
-}  // namespace
 
 void fabb_raz(int mix, int& tipo) {
     proteggi("fabb_raz", [&] {
         if (tipo == -1) tipo = tipo_dai_pulsanti();
         chiave_fabcalc = static_cast<float>(miscela_fabcalc(mix, tipo));
         if (mix == 0) leggi_gruppo();
-        leggi_fabbisogni(mix, tipo);
+        fabbisogni_attivi = fabbisogni_memorizzati(mix, tipo);
         if (mix == 0 && tipo == 0) ss_fabbisogno = fabbisogni_attivi[1];
         if (tipo == 0 && modo_formula == 0 && mix_attivo == 0) chiama_aggancio(aggancio_chiamafab_inpu);
     });

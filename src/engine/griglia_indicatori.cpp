@@ -4,6 +4,7 @@
 // indicators; each with its value per kg of DM and its ratio to the
 // reference parameter of column 4. Written after every ration calculation
 // of a ration set.
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -23,7 +24,6 @@ using Valore = std::optional<double>;
 
 double S(int c) { return pos_par_raz[c] > 0 ? apporti[pos_par_raz[c]] : 0; }
 double SF(int c) { return pos_par_raz[c] > 0 ? apporti_foraggi[pos_par_raz[c]] : 0; }
-double R(int c) { return pos_par_raz[c] > 0 ? fabbisogni_attivi[pos_par_raz[c]] : 0; }
 double animale(int campo) { return campo > 0 ? dati_animali[campo] : 0; }
 
 // Column 3 of row r: the value against the supply of the row's reference
@@ -68,6 +68,13 @@ void griglia_indicatori() {
     const double BW = animale(campo_peso_vivo), M = animale(campo_latte), M2 = animale(campo_latte_prodotto),
                  F = animale(campo_grasso_latte), P = animale(campo_proteine_latte), Pr = animale(campo_prezzo_latte);
     const bool ss = DM > 0;
+    // The milk the supplies allow is measured against what the group needs,
+    // its theoretical requirements, whichever kind the window shows: a
+    // minimum that is switched off is stored negative and would read as
+    // milk for free.
+    const int chiave = CInt(chiave_fabcalc);
+    const std::array<float, 211> fabbisogni = chiave % 10 == 0 ? fabbisogni_attivi : fabbisogni_memorizzati(chiave / 10, 0);
+    auto R = [&fabbisogni](int c) { return pos_par_raz[c] > 0 ? fabbisogni[pos_par_raz[c]] : 0; };
     auto per_kg = [DM, ss](Valore v) { return v && ss ? Valore(*v / DM) : std::nullopt; };
     Righe righe;
 

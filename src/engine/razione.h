@@ -4,6 +4,7 @@
 // mixes, the ration calculation with its indicator grid, the activation of
 // the ration workspace and the 'ad hoc' concentrate. Everything works on the
 // shared state of engine/stato.h.
+#include <array>
 #include <string>
 
 namespace mangora {
@@ -18,14 +19,22 @@ void range_minmax();
 // (0 theoretical, 1 minimum, 2 maximum, 3 totals; −1 from the view buttons,
 // written back).
 void fabb_raz(int mix, int& tipo);
+// The stored requirements of the active group's `mix` in kind `tipo`, as
+// fabb_raz loads them, leaving the loaded ones alone: positions not of a
+// stored kind keep their loaded value; a missing row raises an error.
+std::array<float, 211> fabbisogni_memorizzati(int mix, int tipo);
 
 // The ration calculation: supplies, totals, mixes, base ration, caption,
 // models and indicator grid.
 void Calcola_raz();
-// Whether the supply of `codice` is one that only a model computes (the
-// metabolizable protein) while no model computed the last calculation:
-// its 0 then says nothing about the ration.
+// Whether the supply of `codice` is one that no model computed in the last
+// calculation: the net protein's, which the models give only as a
+// requirement, and the metabolizable protein's while no model ran. The
+// feeds carry no value of their own for either, so the sum of the feeds
+// then says nothing about the ration.
 bool apporto_senza_modello(int codice);
+// The ration code of the net protein.
+inline constexpr int codice_proteina_netta = 188;
 // The mixes as pseudo-feeds into the supplies (the argument is not used).
 void Addmix(int ignorato);
 // Whether the supplies and forage supplies of positions 2..n_param_raz are

@@ -3,6 +3,11 @@
 // values from the group's rows of "classif1" and "classif2".
 #include "printing/dati_animali.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/avvisi.h"
 #include "core/stato.h"
 #include "engine/righe_set.h"
@@ -46,28 +51,43 @@ void stampa_dati_animali(double sinistra, double larghezza) {
         const double destra = sinistra + larghezza;
         stampa_riga_orizzontale(sinistra, destra);
         const double alto = Printer.CurrentY();
-        const double colonna = larghezza / 4;
+        std::vector<std::pair<std::string, std::string>> nomi;
         for (int i = 1; i <= max_caratteristiche; ++i) {
-            const std::string testo = nome_caratteristica("post", i);
-            const std::string numero = nome_caratteristica("posn", i);
-            Printer.CurrentX(sinistra);
+            std::string testo = nome_caratteristica("post", i), numero = nome_caratteristica("posn", i);
             if (testo.empty() && numero.empty()) break;
+            nomi.emplace_back(std::move(testo), std::move(numero));
+        }
+        // Four columns of a quarter each, names, texts, names, numbers; a
+        // column of names that needs more is as wide as its widest name,
+        // and the values' columns share what is left.
+        double larghe[2] = {larghezza / 4, larghezza / 4};
+        for (const auto& [testo, numero] : nomi) {
+            larghe[0] = std::max(larghe[0], Printer.TextWidth("  " + testo + " "));
+            larghe[1] = std::max(larghe[1], Printer.TextWidth(" " + numero + " "));
+        }
+        const double valori = (larghezza - larghe[0] - larghe[1]) / 2;
+        const double x[] = {sinistra, sinistra + larghe[0], sinistra + larghe[0] + valori,
+                            sinistra + larghe[0] + valori + larghe[1], destra};
+        for (std::size_t k = 0; k < nomi.size(); ++k) {
+            const auto& [testo, numero] = nomi[k];
+            const int i = static_cast<int>(k) + 1;
+            Printer.CurrentX(sinistra);
             if (!testo.empty()) {
                 Printer.Print("  " + testo, false);
-                Printer.CurrentX(sinistra + colonna);
+                Printer.CurrentX(x[1]);
                 Printer.Print(" " + testi(i).testo_o_vuoto(), false);
             }
             if (!numero.empty()) {
-                Printer.CurrentX(sinistra + 2 * colonna);
+                Printer.CurrentX(x[2]);
                 Printer.Print(" " + numero, false);
-                stampa_centrato(sinistra + 3 * colonna, colonna, numero_o_zero(numeri, i), 0);
+                stampa_centrato(x[3], x[4] - x[3], numero_o_zero(numeri, i), 0);
             }
             Printer.Print();
         }
         stampa_riga_orizzontale(sinistra, destra);
         const double basso = Printer.CurrentY();
         if (linee_stampa == 1)
-            for (int m = 0; m <= 4; ++m) stampa_linea_box(alto, basso, sinistra + m * colonna);
+            for (double xm : x) stampa_linea_box(alto, basso, xm);
         Printer.CurrentY(basso);
         Printer.Print();
     });

@@ -43,13 +43,14 @@ void note(const Pagina& p) {
 // selection starts on the first row of data.
 int prima_riga(const ui::Grid& g) { return g.SelStartRow() == 1 ? 0 : g.SelStartRow(); }
 
-// A row of a grid table: the name after a blank at the left, the values
-// centred in their columns; the grid's current cell follows the reading.
+// A row of a grid table: the name after a blank at the left, cut to the
+// name column, the values centred in their columns; the grid's current
+// cell follows the reading.
 void riga_griglia(ui::Grid& g, int riga, int colonne, double x0, double larghezza, const Pagina& p) {
     g.Row(riga);
     g.Col(0);
     Printer.CurrentX(p.sin_pagina);
-    Printer.Print(" " + g.Text(), false);
+    Printer.Print(nome_entro(g.Text(), x0 - p.sin_pagina), false);
     for (int c = 1; c <= colonne; ++c) {
         g.Col(c);
         stampa_centrato(x0 + (c - 1) * larghezza, larghezza, g.Text(), 0);
@@ -68,8 +69,17 @@ void vis1(const Rapporto& r, int riga_max) {
                                 "a partire dalla prima riga/casella attiva nella griglia";
     if (avviso_si_no(domanda, "Stampa") != ui::risposta_si) return;
     Printer.Print();
-    const double nw = std::max(Printer.TextWidth(modello_nomi), larghezza_nomi_alimenti());
-    const double cw = (p.larg_utile - nw) / N;
+    // The names of the rows printed (the feeds of a solution, the models'
+    // rows) set the name column, and the widest value the columns: where
+    // both do not fit, the names give way, so that every text stays
+    // within its column's rules.
+    double nomi = Printer.TextWidth(modello_nomi), valori = 0;
+    for (int riga = prima_riga(g); riga <= riga_max; ++riga) {
+        nomi = std::max(nomi, Printer.TextWidth(" " + g.TextMatrix(riga, 0)));
+        for (int c = 1; c <= N; ++c) valori = std::max(valori, Printer.TextWidth(g.TextMatrix(riga, c)));
+    }
+    const double cw = std::max((p.larg_utile - nomi) / N, valori + Printer.TextWidth("  "));
+    const double nw = p.larg_utile - N * cw;
     const double x0 = p.sin_pagina + nw;
     const double destra = x0 + N * cw;
     double alto = Printer.CurrentY();

@@ -67,6 +67,9 @@ std::optional<ColonneAlimenti> colonne_alimenti_o_domanda(const Pagina& p, int c
 // `larghezza` in the current font, printed at the left margin; a name that
 // does not fit whole is cut to its longest beginning that fits with "…".
 void stampa_etichetta(const Pagina& p, const std::string& nome, double larghezza);
+// " name", or where that is wider than `larghezza` its longest beginning
+// that fits with "…".
+std::string nome_entro(const std::string& nome, double larghezza);
 // The active group's head count: field 1 of its "classif2" row (Null: 0).
 double capi_gruppo();
 // The percentage of each feed in mix k's stored composition.

@@ -25,12 +25,17 @@ using print::Printer;
 // A first cut estimated from the width of a full stop leaves the text a
 // little wider than the column; then one character at a time, so a label
 // costs a few measurements, not one per stop of the leader.
+std::string nome_entro(const std::string& nome, double larghezza) {
+    if (Printer.TextWidth(" " + nome) <= larghezza) return " " + nome;
+    std::size_t n = Len(nome);
+    while (n > 0 && Printer.TextWidth(" " + nome_accorciato(nome, n)) > larghezza) --n;
+    return " " + nome_accorciato(nome, n);
+}
+
 void stampa_etichetta(const Pagina& p, const std::string& nome, double larghezza) {
     Printer.CurrentX(p.sin_pagina);
     if (Printer.TextWidth(" " + nome) > larghezza) {
-        std::size_t n = Len(nome);
-        while (n > 0 && Printer.TextWidth(" " + nome_accorciato(nome, n)) > larghezza) --n;
-        Printer.Print(" " + nome_accorciato(nome, n), false);
+        Printer.Print(nome_entro(nome, larghezza), false);
         return;
     }
     const std::string intera = " " + nome + p.riga_puntini;

@@ -10,6 +10,7 @@
 #include "core/stato.h"
 #include "engine/razione.h"
 #include "engine/stato.h"
+#include "parameters/lista_razione.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "platform/print/stampante.h"
@@ -33,7 +34,8 @@ struct Cella {
 class Celle {
 public:
     Celle(const Rapporto& r, const Fabbisogni& f, int riga)
-        : variante_(r.variante), T_(r.totale), f_(f), r_(riga), e_(std::pow(10.0, esp_concentr[riga])) {
+        : variante_(r.variante), T_(r.totale), f_(f), r_(riga), e_(std::pow(10.0, esp_concentr[riga])),
+          senza_apporto_(apporto_senza_modello(codice_par_raz(riga))) {
         const double S1 = apporti[1];
         if (S1 > 0) a_ = S(r_) / S1 * e_;
         if (variante_ != Variante::razione && T_ > 0) a_ = S(r_) / T_ * e_;
@@ -46,6 +48,9 @@ public:
 
     Cella cella(int codice) const {
         const double S1 = apporti[1];
+        // A supply that no model computed is no figure: neither it nor what
+        // is measured from it (codes 1, 2 and 9 to 12) is printed.
+        if (senza_apporto_ && (codice <= 2 || codice >= 9)) return {};
         switch (codice) {
         case 1: return {a1_ && *a1_ > 0 ? a1_ : std::nullopt};
         case 2:
@@ -89,6 +94,7 @@ private:
     const Fabbisogni& f_;
     int r_;
     double e_;
+    bool senza_apporto_;
     std::optional<double> a_, a1_, a11_;
 };
 

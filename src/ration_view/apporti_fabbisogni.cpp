@@ -103,6 +103,7 @@ void Label_apporti() {
             // powers of ten, references and fields at its position belong to the
             // parameters appended after the list.
             if (p > n_param_raz) return cella.Caption(v == 0 || oltre_elenco(p) ? "0" : testo_cella(v, 30 + i));
+            if (senza_apporto(p)) return cella.Caption("");
             if (g.GroupPush3D3 && p > 1 && !g.GroupPush3D9 && apporti.at(p) > 0) v = apporti_foraggi.at(p);
             if (v == 0 || oltre_elenco(p)) return cella.Caption("0");
             if (conc && p > 1) v = in_concentrazione(v, p);

@@ -81,7 +81,9 @@ void label_delta() {
             cella.BackColor(colori_sfondo[20]);
             cella.ForeColor(colori_carattere[20]);
             barra.ForeColor(colori_sfondo[20]);
-            const double S = numero_cella(30 + i);
+            // No supply: nothing to measure, the band's colour of a supply of 0.
+            const bool senza = senza_apporto(p);
+            const double S = senza ? 0 : numero_cella(30 + i);
             double delta = S - numero_digitato(Trim(txt_grafico.at(i).Text()));
             double v = delta;
             if (fabbisogni_ricalcolati()) {
@@ -92,6 +94,7 @@ void label_delta() {
             cella.BackColor(colori_sfondo[slot]);
             cella.ForeColor(colori_carattere[slot]);
             barra.ForeColor(colori_sfondo[slot]);
+            if (senza && !fabbisogni_ricalcolati()) return cella.Caption("");
             appoggio = testo_cella(v, 60 + i);
             const bool zero = appoggio != testo_fuori_scala && numero_digitato(appoggio) == 0;
             cella.Caption(zero || oltre_elenco(p) ? std::string("0") : appoggio);
@@ -107,6 +110,7 @@ void Out_results() {
         if (N == 0) throw Errore(err::divisione_per_zero, "Divisione per zero");
         percorri_righe([k, N](int i, int p) {
             ui::Gauge& barra = gauge_grafico.at(i);
+            if (senza_apporto(p)) return barra.Value(0);
             double R = numero_digitato(Trim(txt_grafico.at(i).Text()));
             if (fabbisogni_ricalcolati() && p > 1) {
                 const double r = numero_cella(60 + i);

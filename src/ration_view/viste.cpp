@@ -7,12 +7,14 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/razione.h"
 #include "engine/stato.h"
 #include "main_window/stato.h"
 #include "masks/formato.h"
 #include "masks/memorizza.h"
 #include "masks/stato.h"
 #include "optimiser/stato.h"
+#include "parameters/lista_razione.h"
 #include "parameters/stato.h"
 #include "platform/numeri.h"
 #include "ration_view/stato.h"
@@ -86,6 +88,8 @@ std::optional<double> rapporti_e_lisina(double v, int p, const std::function<dou
 }
 
 bool oltre_elenco(int p) { return static_cast<float>(p) > static_cast<float>(n_param_raz) + n_righe_modello; }
+
+bool senza_apporto(int p) { return p >= 1 && p <= n_param_raz && apporto_senza_modello(codice_par_raz(p)); }
 
 double riferimento_ss(bool colonna_apporti) {
     const double ss = apporti[1];

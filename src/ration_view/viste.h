@@ -35,6 +35,9 @@ int posizione_lisina();
 std::optional<double> rapporti_e_lisina(double v, int p, const std::function<double(int)>& base);
 // Positions after the parameters and model rows show nothing.
 bool oltre_elenco(int p);
+// Parameter position p has a supply that no model computed: its row shows
+// no supply and no delta.
+bool senza_apporto(int p);
 
 // The dry-matter reference of the % as fed view: the ration's dry matter,
 // or while a mix is under edit that of the mix (of the complete ration

@@ -79,6 +79,98 @@ TEST_F(Modelli, InterruttoriInOgniOrdine) {
     }
 }
 
+// The milk that the energy and protein supplies allow, by the traditional
+// model and by CNCPS, is measured against the group's requirements in
+// every view of the requirement column: the minima, where an optimisation's
+// solution leaves the window and a minimum switched off is stored
+// negative; the maxima; the totals view. Pressing "FT" again leaves the
+// figures as they were.
+TEST_F(Modelli, LattePermessoControIFabbisogniDelGruppo) {
+    razione_da_latte();
+    quantita({{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.SSRibbon3);      // the indicator grid
+    premi(grafico.GroupPush3D12);  // "Rz"
+    // The rows the model shows, with their figures.
+    auto latte_permesso = [&] {
+        std::vector<std::string> righe;
+        for (const char* r : {"Latte permesso da UFL kg/d", "Latte permesso da PG kg/d", "Latte permesso da ENl kg/d",
+                              "Latte permesso da PM kg/d"})
+            if (const auto v = indicatore(r)) righe.push_back(std::string(r) + " " + *v);
+        return righe;
+    };
+    struct Vista {
+        const char* nome;
+        ui::SSRibbon& pulsante;
+        ui::SSRibbon& ritorno;
+    };
+    for (ui::SSRibbon* modello : {&grafico.SSRibbon1, &grafico.GroupPush3D13}) {
+        SCOPED_TRACE(modello->Name());
+        if (!modello->Value()) premi(*modello);
+        ASSERT_TRUE(modello->Value());
+        ASSERT_EQ(CInt(chiave_fabcalc) % 10, 0);  // the theoretical requirements shown
+        ASSERT_TRUE(boxes->finiti());
+        const std::vector<std::string> teorici = latte_permesso();
+        ASSERT_EQ(teorici.size(), 2u);
+        for (const std::string& r : teorici) {
+            double v = 0;
+            EXPECT_TRUE(leggi_numero_digitato(r.substr(r.rfind(' ') + 1), v) && v > 15 && v < 60) << r;
+        }
+        for (const Vista& v : {Vista{"minimi", grafico.GroupPush3D5, grafico.GroupPush3D4},
+                               Vista{"massimi", grafico.GroupPush3D6, grafico.GroupPush3D4},
+                               Vista{"totali", grafico.GroupPush3D9, grafico.GroupPush3D9}}) {
+            SCOPED_TRACE(v.nome);
+            premi(v.pulsante);
+            ASSERT_TRUE(v.pulsante.Value());
+            quantita({{"MAIS-IN", "25"}});  // a quantity typed: the ration calculated again
+            EXPECT_EQ(latte_permesso(), teorici);
+            if (std::string(v.nome) == "minimi") foto("scenario_3_indicatori_fabbisogni_minimi.png");
+            premi(v.ritorno);
+            EXPECT_FALSE(v.pulsante.Value());
+            EXPECT_EQ(latte_permesso(), teorici);
+            EXPECT_TRUE(boxes->finiti());
+        }
+    }
+}
+
+// The net protein's supply, which no model computes, and the metabolizable
+// protein's while no model is on: their rows show the requirement but no
+// supply, no delta and no deficit bar, whichever model is on; the rows
+// whose supply the feeds or the model gave show all of it.
+TEST_F(Modelli, ApportiCheNessunModelloCalcola) {
+    razione_da_latte();
+    quantita({{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.GroupPush3D12);  // "Rz"
+    struct Acceso {
+        const char* nome;
+        ui::SSRibbon* interruttore;
+    };
+    for (const Acceso& m : {Acceso{"nessun modello", nullptr}, Acceso{"NRC", &grafico.SSRibbon2},
+                            Acceso{"CNCPS", &grafico.GroupPush3D13}}) {
+        SCOPED_TRACE(m.nome);
+        if (m.interruttore) premi(*m.interruttore);
+        ASSERT_TRUE(!m.interruttore || m.interruttore->Value());
+        ASSERT_TRUE(boxes->finiti());
+        for (int codice : {188, 187, 2}) {
+            SCOPED_TRACE(codice);
+            const int i = riga_del_codice(codice);
+            ASSERT_GT(i, 0);
+            EXPECT_GT(numero(txt_grafico[i].Text()), 0);  // the requirement
+            const std::string apporto = Trim(lab_grafico[30 + i].Caption()), delta = Trim(lab_grafico[60 + i].Caption());
+            if (codice == 188 || (codice == 187 && !m.interruttore)) {
+                EXPECT_EQ(apporto, "");
+                EXPECT_EQ(delta, "");
+                EXPECT_EQ(gauge_grafico[i].Value(), 0);
+            } else {
+                EXPECT_GT(numero(apporto), 0);
+                EXPECT_NE(numero(delta), 0);
+            }
+            if (codice == 188 && !m.interruttore) foto("scenario_3_proteina_netta.png");
+        }
+    }
+}
+
 // The score with neither model on: the metabolizable protein that no model
 // computed is left out, as if its parameter were absent; with CNCPS on it
 // counts again.

@@ -278,6 +278,19 @@ protected:
             if (grafico.Grid2.TextMatrix(r, 0) == etichetta) return Trim(grafico.Grid2.TextMatrix(r, 1));
         return std::nullopt;
     }
+    // The row of the characteristics window that shows ration code
+    // `codice`, paged to with the window's buttons; 0 when no page shows it.
+    int riga_del_codice(int codice) {
+        const int p = pos_par_raz[codice];
+        while (par_riga_grafico[1] > 1 && grafico.Command3D2.Enabled()) premi(grafico.Command3D2);
+        for (int pagina = 0; pagina < 10; ++pagina) {
+            for (int i = 1; i <= righe_razione; ++i)
+                if (p > 0 && par_riga_grafico[i] == p) return i;
+            if (!grafico.Command3D1.Enabled()) break;
+            premi(grafico.Command3D1);
+        }
+        return 0;
+    }
     // The supply shown in the characteristics window for code c.
     static double apporto(int codice) { return apporti[static_cast<std::size_t>(pos_par_raz[codice])]; }
     // "Rz" and then CNCPS pressed on the ordinary dairy ration, the

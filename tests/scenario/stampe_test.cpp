@@ -83,8 +83,21 @@ TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
         ASSERT_GE(parole.size(), 7u) << nomi[r - 1] << "\n" << estesa;
         EXPECT_EQ(parole[parole.size() - 6], in_locale(Format(kg_tq[ordine_vis[r]], 2))) << nomi[r - 1];
     }
-    for (const char* testo : {"Razione con mix", "Apporto", "Fabbis.", "Delta", "Copert."})
+    for (const char* testo : {"Razione con mix", "Apporto", "Delta", "Copert."})
         EXPECT_NE(estesa.find(testo), std::string::npos) << testo << "\n" << estesa;
+    // The total requirement is the model's, the one per kg of dry matter
+    // follows the diet's composition: two requirements, and the headings
+    // say which column shows which.
+    {
+        const std::size_t parametri = estesa.find("Parametri");
+        ASSERT_NE(parametri, std::string::npos) << estesa;
+        const std::size_t fine = estesa.rfind('\n', parametri);
+        const std::string sopra = estesa.substr(estesa.rfind('\n', fine - 1) + 1, fine - estesa.rfind('\n', fine - 1) - 1);
+        std::istringstream in(sopra);
+        const std::vector<std::string> titoli{std::istream_iterator<std::string>(in), {}};
+        EXPECT_EQ(titoli, (std::vector<std::string>{"Apporto", "Fabb.mod.", "Delta", "Copert.", "Apporto", "Fabb.comp."}))
+            << sopra;
+    }
 
     const std::string sintetica = stampa("scenario_8_razione_sintetica.pdf", dalla_finestra("stampa_sintetica"), [&] {
         boxes->si_no("dati degli animali", ui::risposta_si).si_no("tabella 'vis2'", ui::risposta_no);
@@ -116,6 +129,92 @@ TEST_F(Stampe, RazioneEstesaSinteticaAllevatoreDatiAlimentiEGruppo) {
         if (nome.rfind("scenario_", 0) != 0 || f.path().extension() != ".pdf") continue;
         for (const std::string& d : difetti_impaginazione(f.path().string())) ADD_FAILURE() << nome << ": " << d;
     }
+}
+
+// The words of the parameter table's row of ration code `codice`, the
+// line whose first word is the parameter's short name.
+std::vector<std::string> riga_parametro(const std::string& testo, int codice) {
+    const std::string sigla = Trim(nome_breve_par[tipo_par_raz[pos_par_raz[codice]]][slot_par_raz[pos_par_raz[codice]]]);
+    std::istringstream righe(testo);
+    for (std::string riga; std::getline(righe, riga);) {
+        std::istringstream r(riga);
+        std::vector<std::string> parole{std::istream_iterator<std::string>(r), {}};
+        if (!parole.empty() && parole[0] == sigla) return parole;
+    }
+    ADD_FAILURE() << sigla << "\n" << testo;
+    return {};
+}
+
+// The printed numbers among a row's words.
+std::vector<double> numeri(const std::vector<std::string>& parole) {
+    std::vector<double> v;
+    for (const std::string& p : parole) {
+        double x = 0;
+        if (leggi_numero_raggruppato(p, x)) v.push_back(x);
+    }
+    return v;
+}
+
+// The net protein, whose supply no model computes, on the ration's report:
+// its requirements, and neither a supply nor a delta nor a coverage
+// measured from it; with CNCPS too. The crude protein prints them all.
+TEST_F(Stampe, ApportoCheNessunModelloCalcola) {
+    razione_da_latte();
+    quantita({{"SOIA-FE44", "3"}, {"MAIS-GR", "6"}, {"MEDICA-FI2", "4"}, {"MAIS-IN", "25"}});
+    if (HasFatalFailure()) return;
+    auto stampata = [&](const char* nome, bool cncps) {
+        SCOPED_TRACE(nome);
+        const std::string estesa = stampa(nome, dalla_finestra("Stampa_razioneestesa"), [&] {
+            if (cncps) boxes->si_no("tabella 'vis1'", ui::risposta_no);
+            boxes->si_no("tabella 'vis2'", ui::risposta_no);
+        });
+        // The shipped print fields: two requirements and four figures of the supply.
+        ASSERT_EQ(n_campi_stampa, 6);
+        EXPECT_EQ(numeri(riga_parametro(estesa, 2)).size(), 6u) << estesa;
+        const std::vector<double> pn = numeri(riga_parametro(estesa, 188));
+        ASSERT_EQ(pn.size(), 2u) << estesa;
+        EXPECT_GT(pn[0], 500);  // g per head and day
+        EXPECT_GT(pn[1], 1);    // per kg of dry matter
+    };
+    stampata("scenario_8_proteina_netta.pdf", false);
+    premi(grafico.GroupPush3D12);  // "Rz"
+    premi(grafico.GroupPush3D13);  // CNCPS
+    ASSERT_TRUE(grafico.GroupPush3D13.Value());
+    ASSERT_TRUE(boxes->finiti());
+    stampata("scenario_8_proteina_netta_cncps.pdf", true);
+}
+
+// CNCPS's results table ('vis1') printed after the ration's parameter
+// table, as the window showed it, in a print font larger than the shipped
+// one: every text inside its column.
+TEST_F(Stampe, RisultatiCNCPS) {
+    boxes->carattere(std::optional<ui::Carattere>({"DejaVu Sans", 10, false, false}));
+    voce("Font_stampa")->trigger();
+    aspetta();
+    ASSERT_TRUE(boxes->finiti());
+    razione_da_latte();
+    quantita({{"SOIA-FE44", "3"}, {"MAIS-GR", "6"}, {"MEDICA-FI2", "4"}, {"MAIS-IN", "25"}});
+    if (HasFatalFailure()) return;
+    premi(grafico.GroupPush3D12);  // "Rz"
+    premi(grafico.GroupPush3D13);  // CNCPS
+    ASSERT_TRUE(grafico.GroupPush3D13.Value());
+    ASSERT_TRUE(boxes->finiti());
+    // Texts compared word by word, as the page lays them out.
+    auto parole = [](const std::string& t) {
+        std::istringstream in(t);
+        std::string unite;
+        for (std::string p; in >> p;) unite += p + " ";
+        return unite;
+    };
+    std::vector<std::string> mostrati;
+    for (int r = 0; r <= riga_max_griglia; ++r)
+        for (int c = 0; c < grafico.Grid1.Cols(); ++c)
+            if (!Trim(grafico.Grid1.TextMatrix(r, c)).empty()) mostrati.push_back(parole(grafico.Grid1.TextMatrix(r, c)));
+    ASSERT_GT(mostrati.size(), 40u);
+    const std::string estesa = parole(stampa("scenario_8_risultati_cncps.pdf", dalla_finestra("Stampa_razioneestesa"), [&] {
+        boxes->si_no("tabella 'vis1'", ui::risposta_si).si_no("tabella 'vis2'", ui::risposta_no);
+    }));
+    for (const std::string& t : mostrati) EXPECT_NE(estesa.find(t), std::string::npos) << t;
 }
 
 // A formula of five raw materials in percent: its extended report.

@@ -13,7 +13,9 @@ std::vector<std::string> pagine_pdf(const std::string& percorso);
 // What makes a printed page hard to read, word by word as `pdftotext -bbox`
 // places them: a word within 5 mm of the paper's right or bottom edge, two
 // words of one line overlapping, a word holding two numbers run together
-// ("13.11100.00"), a first page whose text starts below its top fifth.
+// ("13.11100.00"), a first page whose text starts below its top fifth, a
+// word across a table's vertical rule or past its right border (the rules
+// as `pdftocairo -svg` draws them).
 // One line per fault; none for a page a user reads as it is.
 std::vector<std::string> difetti_impaginazione(const std::string& percorso);
 // A copy of a printed file into build/test-output/ under `nome`, put there
