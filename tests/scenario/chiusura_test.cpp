@@ -292,5 +292,51 @@ TEST_F(Chiusura, EsciDallaCorrezioneDopoUnAlimentoAbbandonato) {
     EXPECT_TRUE(principale()->isVisible());
 }
 
+// "Nuova razione" with its first group: the feeds found for it wait in
+// the panel's grid, which leaves each of the panel's commands under the
+// user's mouse, "Salva", "CHIUDI Razione" and "Abbandona" among them.
+TEST_F(Chiusura, TrovatiDellaNuovaRazioneLascianoIComandiRaggiungibili) {
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
+    ASSERT_EQ(n_alimenti, 0);
+    ASSERT_TRUE(renderer->widget(MDIalimenti.Grid1)->isVisible());
+    foto("chiusura_trovati_nuova_razione.png");
+    FormMDIalimenti& m = MDIalimenti;
+    for (ui::CommandButton* b :
+         {&m.Command1, &m.Command2, &m.Command3, &m.Command4, &m.Command7, &m.Command5, &m.Command6}) {
+        QWidget* w = renderer->widget(*b);
+        ASSERT_TRUE(w->isVisible()) << b->Name();
+        QWidget* sotto = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+        EXPECT_EQ(sotto, w) << b->Name() << " " << b->Caption() << " under "
+                            << (sotto ? sotto->objectName().toStdString() : "nothing");
+    }
+}
+
+// The same, "Edita Fabbisogni" while the found feeds wait: the grid goes
+// with the workspace, no feed is taken there. Closed, the set without feeds
+// goes on to the search; a feed added there, the workspace closed: the
+// idle main window with every menu of an open ration set.
+TEST_F(Chiusura, FabbisogniDuranteLaRicercaDellaNuovaRazione) {
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
+    ASSERT_TRUE(renderer->widget(MDIalimenti.Grid1)->isVisible());
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    EXPECT_FALSE(renderer->widget(MDIalimenti.Grid1)->isVisible());
+    ASSERT_EQ(MDIalimenti.Command5.Caption(), "CHIUDI Fabbisogni");
+    premi(MDIalimenti.Command5);
+    ASSERT_EQ(modo_lavoro, 6);
+    ASSERT_TRUE(Ricerca.Visible());
+    aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_EQ(n_alimenti, 1);
+    ASSERT_EQ(MDIalimenti.Command5.Caption(), "CHIUDI Razione");
+    premi(MDIalimenti.Command5);
+    EXPECT_EQ(modo_lavoro, 0);
+    for (const char* nome : {"Razioni", "Data_base", "Configura", "Esci", "Calcolo_manuale", "Edita_fabbisogni"})
+        EXPECT_TRUE(voce(nome)->isEnabled()) << nome;
+    EXPECT_TRUE(boxes->finiti());
+}
+
 }  // namespace
 }  // namespace mangora::test
