@@ -39,6 +39,15 @@ protected:
         principale()->close();
         aspetta();
     }
+    // The lightest of the darkest pixels of a drawn button: its caption's
+    // ink, black on a usable button.
+    int inchiostro(ui::Control& c) {
+        const QImage foto = renderer->widget(c)->grab().toImage();
+        int scuro = 255;
+        for (int y = 0; y < foto.height(); ++y)
+            for (int x = 0; x < foto.width(); ++x) scuro = std::min(scuro, qGray(foto.pixel(x, y)));
+        return scuro;
+    }
 };
 
 // The workspace, "Aggiungi alimenti dal data-base", a feed shown in the
@@ -335,6 +344,32 @@ TEST_F(Chiusura, FabbisogniDuranteLaRicercaDellaNuovaRazione) {
     EXPECT_EQ(modo_lavoro, 0);
     for (const char* nome : {"Razioni", "Data_base", "Configura", "Esci", "Calcolo_manuale", "Edita_fabbisogni"})
         EXPECT_TRUE(voce(nome)->isEnabled()) << nome;
+    EXPECT_TRUE(boxes->finiti());
+}
+
+// The requirements and the set's feeds opened from a ration with a feed:
+// the panel's five buttons under the options do nothing there, and are
+// drawn so, their captions grey beside the black of "CHIUDI".
+TEST_F(Chiusura, ComandiDelPannelloSpentiSiVedonoSpenti) {
+    ASSERT_NO_FATAL_FAILURE(nuova_razione_con({"2"}));
+    FormMDIalimenti& m = MDIalimenti;
+    premi(m.Option1);  // "Fabbisogni": the captions of the group commands
+    for (const char* menu : {"Edita_fabbisogni", "Edita_alimenti"}) {
+        SCOPED_TRACE(menu);
+        voce(menu)->trigger();
+        aspetta();
+        ASSERT_TRUE(modo_lavoro == 5 || modo_lavoro == 7) << modo_lavoro;
+        foto(modo_lavoro == 5 ? "chiusura_comandi_spenti_fabbisogni.png" : "chiusura_comandi_spenti_alimenti.png");
+        const int chiudi = inchiostro(m.Command5);
+        for (ui::CommandButton* b : {&m.Command1, &m.Command2, &m.Command3, &m.Command4, &m.Command7}) {
+            QWidget* w = renderer->widget(*b);
+            ASSERT_TRUE(w->isVisible()) << b->Caption();
+            EXPECT_FALSE(w->isEnabled()) << b->Caption();
+            EXPECT_GT(inchiostro(*b), chiudi + 60) << b->Caption();
+        }
+        premi(m.Command5);  // "CHIUDI": back to the workspace
+        ASSERT_EQ(modo_lavoro, 8);
+    }
     EXPECT_TRUE(boxes->finiti());
 }
 
