@@ -4,7 +4,9 @@ namespace mangora {
 
 FormGraficiLattazione grafici_lattazione;
 
-FormGraficiLattazione::FormGraficiLattazione() : ui::Form("grafici_lattazione") {
+// A child of the main window: it opens in its work area, title bar and
+// close button in reach, never over its menus nor above the screen.
+FormGraficiLattazione::FormGraficiLattazione() : ui::Form("grafici_lattazione", Tipo::figlia) {
     BackColor(ui::colore::rgb(0xFF, 0xFF, 0xFF));
     aggiungi(Graph1, "Graph1");
     aggiungi(Graph2, "Graph2");

@@ -1,7 +1,8 @@
 #pragma once
-// The window of the lactation forecast's charts: three line charts one
-// above the other across the window's width, each a third of its designed
-// height: theoretical and allowed milk, dry-matter intake, live weight.
+// The window of the lactation forecast's charts, a child window of the
+// main window: three line charts one above the other across the window's
+// width, each a third of its designed height: theoretical and allowed milk,
+// dry-matter intake, live weight.
 // Hidden, with its charts hidden, until the forecast shows them.
 #include "platform/ui/form.h"
 #include "platform/ui/grafico_linee.h"

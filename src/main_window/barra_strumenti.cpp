@@ -72,6 +72,9 @@ void pannello(B b) {
     m.GroupPush3D6.Enabled(false);
     m.GroupPush3D6.Value(false);
     const bool lavoro = b == B::razione;
+    // The found feeds wait for a pick in the workspace only: a feed taken
+    // from them in another mode would rebuild the workspace under its panel.
+    if (!lavoro) m.Grid1.Visible(false);
     for (ui::CommandButton* c : {&m.Command1, &m.Command2, &m.Command3, &m.Command4, &m.Command7}) c->Enabled(lavoro);
     for (ui::TextBox* t : {&m.Text1, &m.Text2}) t->Enabled(lavoro);
     for (ui::OptionButton* o : {&m.Option1, &m.Option2, &m.Option3}) o->Visible(lavoro);

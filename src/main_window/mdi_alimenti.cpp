@@ -196,8 +196,8 @@ void FormMDIalimenti::progetta_pannello() {
         metti(*this, *strumenti[i], ("Command3D" + std::to_string(i + 1)).c_str(), p, 4140 + 500.f * i,
               i == 0 ? 60 : 45, 500, 500);
 
-    // The grid of found feeds, laid over the panel when shown: made last,
-    // it lies above the panel's buttons.
+    // The grid of found feeds, laid over the panel's left column when
+    // shown: made last, it lies above the controls there.
     metti(*this, Grid1, "Grid1", p, 60, 0, 3615, 555);
     Grid1.ToolTipText(
         "Click singolo o doppio sul numero della colonna a sinistra (numero record) per aggiungere  "

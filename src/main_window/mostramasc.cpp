@@ -63,11 +63,14 @@ void colonne_dallo_schermo(double W) {
 // keep their design values.
 void pannello_dallo_schermo(FormMDIalimenti& m, float W) {
     const float L2 = larg_etichette_masc[2];
-    m.Grid1.Width(W * 0.99f);
-    m.Grid1.Height(m.Grid1.Top() + m.Combo2.Top() + m.Combo1.Height());
     m.Label8.Width(W * 0.45f);
     m.Label12.Width(m.Label8.Width());
     m.Label9.Width(W * 0.4f);
+    // The found-feeds grid covers the panel's left column only: the panel's
+    // buttons, the mix list with its feed categories and the close and
+    // abandon buttons stay within reach while it waits for a pick.
+    m.Grid1.Width(m.Label9.Left() + m.Label9.Width() - m.Grid1.Left());
+    m.Grid1.Height(m.Combo2.Top() + m.Combo2.Height() - m.Grid1.Top());
     m.Label5.Width(m.Label9.Width() - 120 - L2);
     m.Text1.Left(m.Label5.Left() + m.Label5.Width());
     m.Text1.Width(L2);

@@ -22,6 +22,8 @@
 #include "requirements/caratteristiche_gruppo.h"
 #include "requirements/stato.h"
 #include "sets/stato.h"
+#include "support/avvio_programma.h"
+#include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/numero_errore.h"
 #include "core/stato_programma.h"
@@ -291,6 +293,9 @@ TEST_F(PrevisioneClassi, CelleDellaGrigliaInFormatoFixed) {
 // The live-weight chart: the group's weight at day 0, then each stage's
 // days times the weight change its grid cell shows.
 TEST_F(PrevisioneClassi, PesoVivoDelTerzoGraficoDallaGriglia) {
+    // The charts open in the main window of a started program.
+    CartellaProgramma cartella;
+    avvia_programma();
     imposta_decimale(',');
     prepara_griglia_previsione({true, false});
     Previsione p;

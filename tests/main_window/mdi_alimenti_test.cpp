@@ -94,7 +94,9 @@ TEST_F(FinestraPrincipale, StrisciaEPannelloDallaLarghezzaDelloSchermo) {
         EXPECT_NEAR(c.c.Left(), c.left, 0.01) << c.c.Name();
         EXPECT_NEAR(c.c.Width(), c.width, 0.01) << c.c.Name();
     }
-    EXPECT_NEAR(m.Grid1.Width(), 15206.4, 0.01);
+    // The found-feeds grid over the left column only, down to the group list's foot.
+    EXPECT_NEAR(m.Grid1.Left() + m.Grid1.Width(), 30 + 6144, 0.01);
+    EXPECT_NEAR(m.Grid1.Top() + m.Grid1.Height(), m.Combo2.Top() + m.Combo2.Height(), 0.01);
     EXPECT_NEAR(m.Command3D1.Left(), 6254, 0.01);
     EXPECT_NEAR(m.Command3D9.Left(), 6254 + 8 * m.Command3D1.Width(), 0.01);
     EXPECT_NEAR(m.Option1.Left() + m.Option1.Width() / 2, 6194 + 6912 / 2.0, 0.01);

@@ -39,6 +39,15 @@ protected:
         principale()->close();
         aspetta();
     }
+    // The lightest of the darkest pixels of a drawn button: its caption's
+    // ink, black on a usable button.
+    int inchiostro(ui::Control& c) {
+        const QImage foto = renderer->widget(c)->grab().toImage();
+        int scuro = 255;
+        for (int y = 0; y < foto.height(); ++y)
+            for (int x = 0; x < foto.width(); ++x) scuro = std::min(scuro, qGray(foto.pixel(x, y)));
+        return scuro;
+    }
 };
 
 // The workspace, "Aggiungi alimenti dal data-base", a feed shown in the
@@ -290,6 +299,78 @@ TEST_F(Chiusura, EsciDallaCorrezioneDopoUnAlimentoAbbandonato) {
     EXPECT_TRUE(boxes->finiti());
     EXPECT_EQ(modo_lavoro, 0);
     EXPECT_TRUE(principale()->isVisible());
+}
+
+// "Nuova razione" with its first group: the feeds found for it wait in
+// the panel's grid, which leaves each of the panel's commands under the
+// user's mouse, "Salva", "CHIUDI Razione" and "Abbandona" among them.
+TEST_F(Chiusura, TrovatiDellaNuovaRazioneLascianoIComandiRaggiungibili) {
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
+    ASSERT_EQ(n_alimenti, 0);
+    ASSERT_TRUE(renderer->widget(MDIalimenti.Grid1)->isVisible());
+    foto("chiusura_trovati_nuova_razione.png");
+    FormMDIalimenti& m = MDIalimenti;
+    for (ui::CommandButton* b :
+         {&m.Command1, &m.Command2, &m.Command3, &m.Command4, &m.Command7, &m.Command5, &m.Command6}) {
+        QWidget* w = renderer->widget(*b);
+        ASSERT_TRUE(w->isVisible()) << b->Name();
+        QWidget* sotto = QApplication::widgetAt(w->mapToGlobal(w->rect().center()));
+        EXPECT_EQ(sotto, w) << b->Name() << " " << b->Caption() << " under "
+                            << (sotto ? sotto->objectName().toStdString() : "nothing");
+    }
+}
+
+// The same, "Edita Fabbisogni" while the found feeds wait: the grid goes
+// with the workspace, no feed is taken there. Closed, the set without feeds
+// goes on to the search; a feed added there, the workspace closed: the
+// idle main window with every menu of an open ration set.
+TEST_F(Chiusura, FabbisogniDuranteLaRicercaDellaNuovaRazione) {
+    ASSERT_NO_FATAL_FAILURE(nuova_razione());
+    ASSERT_TRUE(renderer->widget(MDIalimenti.Grid1)->isVisible());
+    voce("Edita_fabbisogni")->trigger();
+    aspetta();
+    ASSERT_EQ(modo_lavoro, 5);
+    EXPECT_FALSE(renderer->widget(MDIalimenti.Grid1)->isVisible());
+    ASSERT_EQ(MDIalimenti.Command5.Caption(), "CHIUDI Fabbisogni");
+    premi(MDIalimenti.Command5);
+    ASSERT_EQ(modo_lavoro, 6);
+    ASSERT_TRUE(Ricerca.Visible());
+    aggiungi_dalla_ricerca({{"F.FIENO", "MEDICA", 2}});
+    premi(Ricerca.Command2);  // "Esci"
+    ASSERT_EQ(modo_lavoro, 8);
+    ASSERT_EQ(n_alimenti, 1);
+    ASSERT_EQ(MDIalimenti.Command5.Caption(), "CHIUDI Razione");
+    premi(MDIalimenti.Command5);
+    EXPECT_EQ(modo_lavoro, 0);
+    for (const char* nome : {"Razioni", "Data_base", "Configura", "Esci", "Calcolo_manuale", "Edita_fabbisogni"})
+        EXPECT_TRUE(voce(nome)->isEnabled()) << nome;
+    EXPECT_TRUE(boxes->finiti());
+}
+
+// The requirements and the set's feeds opened from a ration with a feed:
+// the panel's five buttons under the options do nothing there, and are
+// drawn so, their captions grey beside the black of "CHIUDI".
+TEST_F(Chiusura, ComandiDelPannelloSpentiSiVedonoSpenti) {
+    ASSERT_NO_FATAL_FAILURE(nuova_razione_con({"2"}));
+    FormMDIalimenti& m = MDIalimenti;
+    premi(m.Option1);  // "Fabbisogni": the captions of the group commands
+    for (const char* menu : {"Edita_fabbisogni", "Edita_alimenti"}) {
+        SCOPED_TRACE(menu);
+        voce(menu)->trigger();
+        aspetta();
+        ASSERT_TRUE(modo_lavoro == 5 || modo_lavoro == 7) << modo_lavoro;
+        foto(modo_lavoro == 5 ? "chiusura_comandi_spenti_fabbisogni.png" : "chiusura_comandi_spenti_alimenti.png");
+        const int chiudi = inchiostro(m.Command5);
+        for (ui::CommandButton* b : {&m.Command1, &m.Command2, &m.Command3, &m.Command4, &m.Command7}) {
+            QWidget* w = renderer->widget(*b);
+            ASSERT_TRUE(w->isVisible()) << b->Caption();
+            EXPECT_FALSE(w->isEnabled()) << b->Caption();
+            EXPECT_GT(inchiostro(*b), chiudi + 60) << b->Caption();
+        }
+        premi(m.Command5);  // "CHIUDI": back to the workspace
+        ASSERT_EQ(modo_lavoro, 8);
+    }
+    EXPECT_TRUE(boxes->finiti());
 }
 
 }  // namespace

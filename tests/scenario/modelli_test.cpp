@@ -175,12 +175,7 @@ TEST_F(Modelli, ApportiCheNessunModelloCalcola) {
 // computed is left out, as if its parameter were absent; with CNCPS on it
 // counts again.
 TEST_F(Modelli, PunteggioSenzaModello) {
-    razione_da_latte();
-    quantita({{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
-    if (HasFatalFailure()) return;
-    premi(grafico.GroupPush3D12);  // "Rz"
-    premi(MDIalimenti.Option3);    // the panel's ration commands
-    ASSERT_EQ(MDIalimenti.Command4.Caption(), "Analizza");
+    ASSERT_NO_FATAL_FAILURE(razione_da_analizzare());
     auto analizza = [&] {
         boxes->si_no("Punteggio", ui::risposta_no);
         premi(MDIalimenti.Command4);  // "Analizza"

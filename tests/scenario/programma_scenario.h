@@ -239,6 +239,16 @@ protected:
         if (!m.GroupPush3D2.Value()) premi(m.GroupPush3D2);
         ASSERT_TRUE(boxes->finiti());
     }
+    // The same with 25, 4, 6 and 3 kg, "Rz" down and the panel on its
+    // ration commands: "Analizza" at hand.
+    void razione_da_analizzare() {
+        razione_da_latte();
+        if (::testing::Test::HasFatalFailure()) return;
+        quantita({{"MAIS-IN", "25"}, {"MEDICA-FI2", "4"}, {"MAIS-GR", "6"}, {"SOIA-FE44", "3"}});
+        premi(grafico.GroupPush3D12);  // "Rz"
+        premi(MDIalimenti.Option3);    // the panel's ration commands
+        ASSERT_EQ(MDIalimenti.Command4.Caption(), "Analizza");
+    }
     // "Nuova razione" from the launcher with its first group, and shipped
     // feeds taken by their record numbers typed in the search window.
     void nuova_razione_con(std::initializer_list<const char*> record) {

@@ -82,7 +82,13 @@ void VistaControllo::metti(QWidget* w, bool allineata) {
 void VistaControllo::colori(QPalette::ColorRole sfondo, QPalette::ColorRole testo) {
     QPalette p = w_->palette();
     p.setColor(sfondo, colore_qt(c_.BackColor()));
-    p.setColor(testo, colore_qt(c_.ForeColor()));
+    // A control disabled itself shows the style's grey text, so that it does
+    // not look usable; one in a disabled window or panel keeps its colour.
+    const QColor colore = colore_qt(c_.ForeColor());
+    p.setColor(QPalette::Active, testo, colore);
+    p.setColor(QPalette::Inactive, testo, colore);
+    p.setColor(QPalette::Disabled, testo,
+               c_.Enabled() ? colore : QApplication::palette(w_).color(QPalette::Disabled, testo));
     // Check and option boxes fill their background with the button role.
     if (sfondo == QPalette::Window && qobject_cast<QAbstractButton*>(w_))
         p.setColor(QPalette::Button, colore_qt(c_.BackColor()));
