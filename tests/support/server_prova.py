@@ -106,6 +106,11 @@ def ftp(root, utente, password, log, certificato=None, byte_al_secondo=0):
 
         Gestore.dtp_handler = DatiTLS
         Gestore.certfile = certificato
+        # No TLS 1.3: its session tickets, sent after the handshake, lie
+        # unread on the client's side of an upload's data connection, so that
+        # the client's close resets it and the server may lose the file's end.
+        from OpenSSL import SSL
+        Gestore.ssl_protocol = SSL.TLSv1_2_METHOD
         Gestore.tls_control_required = True
         Gestore.tls_data_required = True
     if byte_al_secondo:
