@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/errore.h"
+#include "platform/file_testo.h"
 #include "platform/sheet/cartella_dati.h"
 
 namespace mangora::sheet {
@@ -63,11 +64,12 @@ std::string motivo_di_sistema(int numero) {
 
 void sostituisci_file(const std::string& destinazione, const std::function<void(const std::string&)>& scrivi) {
     namespace fs = std::filesystem;
-    const std::string temporaneo = destinazione + ".tmp";
     std::error_code ec;
     fs::path cartella = fs::path(destinazione).parent_path();
     if (!cartella.empty() && !fs::is_directory(cartella, ec))
         throw Errore(err::percorso_non_trovato, "Cartella non trovata: \"" + cartella.string() + "\".");
+    // A name of the program's own, made anew: never a file of the user's.
+    const std::string temporaneo = crea_file_temporaneo(destinazione);
     try {
         scrivi(temporaneo);
         fs::rename(temporaneo, destinazione);

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,24 @@ TEST(Foglio, NuovaCartellaSalvataERiapertaConservaTestiNumeriEFormule) {
     EXPECT_EQ(r.numero(204, 3), 21);
     EXPECT_EQ(r.valore(5, 3).tipo, Valore::Tipo::vuoto);
     EXPECT_EQ(r.numero(5, 3), 0);
+}
+
+// A save writes through a temporary file of the program's own: a file of
+// the user's named like the workbook with ".tmp" after it stays as it was,
+// and nothing else is left beside the workbook.
+TEST(Foglio, IlSalvataggioNonToccaIFileDellUtente) {
+    CartellaProgramma dir(true);
+    const std::string file = dir.file("f.xlsx");
+    scrivi_file(file + ".tmp", "appunti");
+    cartella_con_formula().salva_come(file);
+    Cartella c = Cartella::apri(file);
+    c.scrivi(4, 3, 7.5);
+    c.salva();
+    EXPECT_EQ(test::byte_di(file + ".tmp"), "appunti");
+    std::vector<std::string> nomi;
+    for (const auto& e : std::filesystem::directory_iterator(dir.percorso())) nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    EXPECT_EQ(nomi, (std::vector<std::string>{"f.xlsx", "f.xlsx.tmp"}));
 }
 
 TEST(Foglio, DopoLaScritturaDiUnDatoLaFormulaSiRicalcola) {
