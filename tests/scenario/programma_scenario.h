@@ -50,6 +50,7 @@
 #include "search/stato.h"
 #include "sets/stato.h"
 #include "support/applicazione_qt.h"
+#include "support/avvio_programma.h"
 #include "support/cartella_programma.h"
 #include "support/dialoghi_scriptati.h"
 #include "support/programma_qt.h"
@@ -75,8 +76,7 @@ protected:
     // finds it started by an earlier test of this process runs again alone
     // in a new process, and here only reports how that went.
     void SetUp() override {
-        static const std::string primo = nome_del_test();
-        if (nome_del_test() == primo) return;
+        if (primo_avvio_del_processo(nome_del_test())) return;
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString("--gtest_filter=" + nome_del_test())});

@@ -26,6 +26,11 @@ void avvia_programma() {
     print::imposta_famiglie_caratteri_stampante(std::nullopt);
 }
 
+bool primo_avvio_del_processo(const std::string& test) {
+    static const std::string primo = test;
+    return test == primo;
+}
+
 void nuovo_set_con_gruppo(DialoghiScriptati& d) {
     d.ok_annulla("Sicuro di voler iniziare una nuova razione?", ui::risposta_ok);
     nuovo_set(set_razioni);

@@ -12,6 +12,9 @@ namespace mangora::test {
 class DialoghiScriptati;
 
 void avvia_programma();
+// True for the test that first starts the program in this process, and for
+// it only: the program starts once in a process, as a user's does.
+bool primo_avvio_del_processo(const std::string& test);
 // A new ration set through its command, its first group "Vacche" with the
 // first category: the ration workspace opens.
 void nuovo_set_con_gruppo(DialoghiScriptati& d);
