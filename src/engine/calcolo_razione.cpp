@@ -144,7 +144,8 @@ void calcola() {
 void Calcola_raz() { proteggi("Calcola_raz", calcola); }
 
 bool apporto_senza_modello(int codice) {
-    return codice == codice_proteina_netta || (codice == 187 && modello_calcolato == Modello::nessuno);
+    // 188 net protein, 187 metabolizable protein.
+    return codice == 188 || (codice == 187 && modello_calcolato == Modello::nessuno);
 }
 
 }  // namespace mangora

@@ -33,8 +33,6 @@ void Calcola_raz();
 // feeds carry no value of their own for either, so the sum of the feeds
 // then says nothing about the ration.
 bool apporto_senza_modello(int codice);
-// The ration code of the net protein.
-inline constexpr int codice_proteina_netta = 188;
 // The mixes as pseudo-feeds into the supplies (the argument is not used).
 void Addmix(int ignorato);
 // Whether the supplies and forage supplies of positions 2..n_param_raz are

@@ -22,9 +22,6 @@ namespace mangora {
 
 using print::Printer;
 
-// A first cut estimated from the width of a full stop leaves the text a
-// little wider than the column; then one character at a time, so a label
-// costs a few measurements, not one per stop of the leader.
 std::string nome_entro(const std::string& nome, double larghezza) {
     if (Printer.TextWidth(" " + nome) <= larghezza) return " " + nome;
     std::size_t n = Len(nome);
@@ -32,6 +29,9 @@ std::string nome_entro(const std::string& nome, double larghezza) {
     return " " + nome_accorciato(nome, n);
 }
 
+// A first cut estimated from the width of a full stop leaves the text a
+// little wider than the column; then one character at a time, so a label
+// costs a few measurements, not one per stop of the leader.
 void stampa_etichetta(const Pagina& p, const std::string& nome, double larghezza) {
     Printer.CurrentX(p.sin_pagina);
     if (Printer.TextWidth(" " + nome) > larghezza) {
